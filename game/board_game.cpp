@@ -1,0 +1,228 @@
+#include "game/board_game.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "game/constants.h"
+#include "game/pictures.h"
+
+namespace game {
+
+BoardGame::BoardGame(BoardComponents& components) : components_(components) {
+  CreatePictures();
+  TimerSnake.SetEnabled(false);
+  TimerSnake.SetInterval(kStartInterval);
+  TimerSnake.SetOnTimer([this] { TimerSnakeTimer(); });
+  TimerPause.SetEnabled(false);
+  TimerPause.SetInterval(kBlinkInterval);
+  TimerPause.SetOnTimer([this] { TimerPauseTimer(); });
+}
+
+// ---- Snake segments and movement ------------------------------------------------------------
+
+void BoardGame::MakeStartingSnake() {
+  Segments = std::make_unique<TSegmentList>();
+  Segments->push_back(std::make_unique<TSnake>(skHead, 4, 4));
+  Segments->push_back(std::make_unique<TSnake>(skBody, 3, 4));
+  Segments->push_back(std::make_unique<TSnake>(skTail, 2, 4));
+}
+
+void BoardGame::MoveSnake(std::int32_t StepCol, std::int32_t StepRow) {
+  if (!Segments || Segments->empty()) return;
+  TSegmentList& segments = *Segments;
+  // From the tail forwards: each segment takes the cell the one ahead of it held before.
+  for (std::size_t i = segments.size() - 1; i >= 1; --i) {
+    TSnake& segment = *segments[i];
+    const TSnake& ahead = *segments[i - 1];
+    const std::int32_t stepCol = ahead.Col - segment.Col;
+    const std::int32_t stepRow = ahead.Row - segment.Row;
+    if (stepCol != 0 || stepRow != 0) OrientSegment(stepCol, stepRow, i);
+    segment.Col = ahead.Col;
+    segment.Row = ahead.Row;
+  }
+  TSnake& head = *segments.front();
+  head.Col += StepCol;
+  head.Row += StepRow;
+  // The head always faces the way it travels.
+  OrientSegment(StepCol, StepRow, 0);
+}
+
+void BoardGame::OrientSegment(std::int32_t StepCol, std::int32_t StepRow, std::size_t Index) {
+  assert(Pictures != nullptr);
+  struct Facing {
+    const platform::Bitmap& head;
+    const platform::Bitmap& body;
+    const platform::Bitmap& tail;
+  };
+  const TPictures& p = *Pictures;
+  const auto facing = [&]() -> std::optional<Facing> {
+    // The column step decides first; the row step only when the column step is 0.
+    if (StepCol == 1) return Facing{p.HeadRight, p.BodyRight, p.BackRight};
+    if (StepCol == -1) return Facing{p.HeadLeft, p.BodyLeft, p.BackLeft};
+    if (StepCol != 0) return std::nullopt;
+    if (StepRow == 1) return Facing{p.HeadDown, p.BodyDown, p.BackDown};
+    if (StepRow == -1) return Facing{p.HeadUp, p.BodyUp, p.BackUp};
+    return std::nullopt;
+  }();
+  if (!facing) return;
+  TSnake& segment = *(*Segments)[Index];
+  switch (segment.Kind) {
+    case skHead: segment.Picture = &facing->head; break;
+    case skBody: segment.Picture = &facing->body; break;
+    case skTail: segment.Picture = &facing->tail; break;
+    default: break;
+  }
+}
+
+// ---- Rules of play --------------------------------------------------------------------------
+
+bool BoardGame::HeadIsSafe() const {
+  assert(Segments && !Segments->empty());
+  const TSegmentList& segments = *Segments;
+  const TSnake& head = *segments.front();
+  if (head.Col < 0 || head.Col >= kBoardColumns || head.Row < 0 || head.Row >= kBoardRows) return false;
+  return std::none_of(segments.begin() + 1, segments.end(), [&](const std::unique_ptr<TSnake>& segment) {
+    return segment->Col == head.Col && segment->Row == head.Row;
+  });
+}
+
+void BoardGame::PlaceFrog() {
+  // Reseeded at every placement, so that no two games see the same frogs.
+  std::mt19937 engine(static_cast<std::mt19937::result_type>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  std::uniform_int_distribution<std::int32_t> cell(0, kFrogCells - 1);
+  FrogCol = cell(engine);
+  FrogRow = cell(engine);
+}
+
+bool BoardGame::EatFrog() {
+  const TSnake& head = *Segments->front();
+  if (head.Col != FrogCol || head.Row != FrogRow) return false;
+  Score += kPointsPerFrog;
+  ShowScore();
+  return true;
+}
+
+void BoardGame::ShowScore() { components_.SetScoreText(std::to_string(Score)); }
+
+void BoardGame::GrowSnake() {
+  const TSnake& tail = *Segments->back();
+  Segments->insert(Segments->end() - 1, std::make_unique<TSnake>(skBody, tail.Col, tail.Row));
+}
+
+void BoardGame::SpeedUp() {
+  TimerSnake.SetEnabled(false);
+  TimerSnake.SetInterval(std::max(kFastestInterval, TimerSnake.Interval() * 19 / 20));
+  TimerSnake.SetEnabled(true);
+}
+
+// ---- Game control ---------------------------------------------------------------------------
+
+void BoardGame::Nouveau1Click() {
+  // The game under way stops before the countdown; should the countdown fail to come up, it
+  // goes on as it was.
+  const bool wasRunning = TimerSnake.Enabled();
+  const bool wasBlinking = TimerPause.Enabled();
+  const bool labelWasShown = components_.PauseLabelVisible();
+  TimerSnake.SetEnabled(false);
+  TimerPause.SetEnabled(false);
+  components_.HidePauseLabel();
+  try {
+    components_.ShowCountdown();
+  } catch (...) {
+    if (labelWasShown) components_.ShowPauseLabel();
+    try {
+      TimerPause.SetEnabled(wasBlinking);
+      TimerSnake.SetEnabled(wasRunning);
+    } catch (...) {
+      // The countdown's error is the one reported.
+    }
+    throw;
+  }
+
+  MakeStartingSnake();
+  DirCol = 1;
+  DirRow = 0;
+  LastArrow = kKeyRight;
+  Score = 0;
+  TimerSnake.SetInterval(kStartInterval);
+  ShowScore();
+  PlaceFrog();
+  TimerSnake.SetEnabled(true);
+  components_.ShowGrid();
+  components_.ShowScorePanel();
+}
+
+void BoardGame::TimerSnakeTimer() {
+  if (!Segments) return;
+  // The repaint shows the state before this tick's move: the display runs one tick behind.
+  components_.RefreshGrid();
+  MoveSnake(DirCol, DirRow);
+  if (!HeadIsSafe()) {
+    EndGame();
+    return;
+  }
+  if (EatFrog()) {
+    PlaceFrog();
+    GrowSnake();
+    SpeedUp();
+  }
+}
+
+void BoardGame::TimerPauseTimer() {
+  if (components_.PauseLabelVisible()) {
+    components_.HidePauseLabel();
+  } else {
+    components_.ShowPauseLabel();
+  }
+}
+
+bool BoardGame::TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const {
+  if (!Segments || Segments->size() < 2) return false;
+  const TSnake& head = *(*Segments)[0];
+  const TSnake& neck = *(*Segments)[1];
+  return head.Col + StepCol == neck.Col && head.Row + StepRow == neck.Row;
+}
+
+void BoardGame::Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow) {
+  if (TurnsBackOntoNeck(StepCol, StepRow)) return;
+  DirCol = StepCol;
+  DirRow = StepRow;
+  LastArrow = Key;
+}
+
+void BoardGame::FormKeyDown(std::uint16_t Key) {
+  if (Key == kKeyUp && LastArrow != kKeyDown) Steer(Key, 0, -1);
+  if (Key == kKeyDown && LastArrow != kKeyUp) Steer(Key, 0, 1);
+  if (Key == kKeyRight && LastArrow != kKeyLeft) Steer(Key, 1, 0);
+  if (Key == kKeyLeft && LastArrow != kKeyRight) Steer(Key, -1, 0);
+  if (Key == kKeyP) TogglePause();
+  if (Key == kKeyEscape) components_.CloseBoard();
+}
+
+void BoardGame::TogglePause() {
+  if (TimerSnake.Enabled()) {
+    // The blink starts first: should it fail, the game simply goes on running.
+    TimerPause.SetEnabled(true);
+    TimerSnake.SetEnabled(false);
+  } else if (TimerPause.Enabled()) {
+    TimerSnake.SetEnabled(true);
+    TimerPause.SetEnabled(false);
+    components_.HidePauseLabel();
+  }
+  // Outside a running or paused game P does nothing.
+}
+
+void BoardGame::EndGame() {
+  TimerSnake.SetEnabled(false);
+  components_.HideGrid();
+  components_.ShowGameOver();
+}
+
+void BoardGame::FormClose() { Segments.reset(); }
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// The board's game half: the state of a game and the operations that run it. It owns the
+// tick and blink timers and reaches every other board component through BoardComponents.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/board_components.h"
+#include "game/snake.h"
+#include "platform/core/timer.h"
+
+namespace game {
+
+class BoardGame {
+ public:
+  // Makes the sprite set if it does not exist yet (throws as CreatePictures() does). The
+  // timers run on the application's timer backend.
+  explicit BoardGame(BoardComponents& components);
+  BoardGame(const BoardGame&) = delete;
+  BoardGame& operator=(const BoardGame&) = delete;
+
+  // Snake segments and movement.
+  void MakeStartingSnake();
+  void MoveSnake(std::int32_t StepCol, std::int32_t StepRow);
+  void OrientSegment(std::int32_t StepCol, std::int32_t StepRow, std::size_t Index);
+
+  // Rules of play.
+  bool HeadIsSafe() const;
+  void PlaceFrog();
+  bool EatFrog();
+  void ShowScore();
+  void GrowSnake();
+  void SpeedUp();
+
+  // Game control: the handlers of the menu entry, the timers and the keys.
+  void Nouveau1Click();
+  void TimerSnakeTimer();
+  void TimerPauseTimer();
+  void FormKeyDown(std::uint16_t Key);
+  void EndGame();
+  // Closing the board releases the game's segments.
+  void FormClose();
+
+  // Null until the first game; the finished snake stays after a game over.
+  std::unique_ptr<TSegmentList> Segments;
+  std::int32_t FrogCol = 0;
+  std::int32_t FrogRow = 0;
+  std::int32_t Score = 0;
+  std::int32_t DirCol = 0;
+  std::int32_t DirRow = 0;
+  std::uint16_t LastArrow = 0;
+
+  platform::TTimer TimerSnake;
+  platform::TTimer TimerPause;
+
+ private:
+  void TogglePause();
+  bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;
+  void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
+
+  BoardComponents& components_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/snake.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "game/constants.h"
+#include "platform/core/resources.h"
+
+namespace game {
+
+namespace {
+
+std::string_view startingPictureOf(std::int32_t kind) {
+  switch (kind) {
+    case skHead: return "HEADRIGHT";
+    case skBody: return "BODYRIGHT";
+    case skTail: return "BACKRIGHT";
+    default: throw std::invalid_argument("TSnake: unknown segment kind");
+  }
+}
+
+}  // namespace
+
+TSnake::TSnake(std::int32_t Kind, std::int32_t Col, std::int32_t Row)
+    : Image(platform::loadBitmapResource(startingPictureOf(Kind))),
+      Col(Col),
+      Row(Row),
+      Picture(&Image),
+      Kind(Kind) {}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "platform/core/resources.h"
+
+#include <string>
+
+#include "platform/core/errors.h"
+
+namespace platform {
+
+std::span<const std::uint8_t> findResource(std::string_view type, std::string_view name) {
+  for (const ResourceEntry& entry : ownResources()) {
+    if (entry.type == type && entry.name == name) return entry.data;
+  }
+  throw EResNotFound("Ressource " + std::string(name) + " introuvable");
+}
+
+Bitmap loadBitmapResource(std::string_view name) {
+  return readStoredBitmap(findResource(kBitmapResource, name), name);
+}
+
+}  // namespace platform

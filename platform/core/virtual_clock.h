@@ -1,0 +1,56 @@
+// A timer backend on virtual time, for tests: time moves only when advanced, due events fire
+// in time order (ties in the order their timers were armed), and a handler may arm, disarm or
+// re-arm timers, its own included. Modal windows under test run their nested loop on it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/core/timer.h"
+
+namespace platform {
+
+class VirtualClock final : public TimerBackend {
+ public:
+  Handle arm(std::uint32_t periodMs, TimerClient& client) override;
+  void disarm(Handle handle) override;
+
+  std::uint64_t now() const { return now_; }
+  // Fires every event due up to now() + ms, then stands at that time (or later, if a handler
+  // ran a nested loop that went further).
+  void advance(std::uint64_t ms);
+  // Jumps to the next due event and fires it; false when no timer is armed.
+  bool fireNext();
+  // Fires events in order until done() holds. Throws std::logic_error when no timer is armed
+  // and done() does not hold, or when time would pass limitMs: a window that never closes.
+  void runUntil(const std::function<bool()>& done, std::uint64_t limitMs = 24 * 3600 * 1000);
+
+  std::size_t armedCount() const { return timers_.size(); }
+  // Time of the next due event, if any timer is armed.
+  std::optional<std::uint64_t> nextDue() const;
+
+  // The next `count` calls of arm() throw EOutOfResources, as a system with no timer left does.
+  void refuseArms(int count = 1) { refusalsLeft_ = count; }
+  // How many times arm() was called, refused calls included.
+  std::uint64_t armCalls() const { return armCalls_; }
+
+ private:
+  struct Armed {
+    std::uint32_t period;
+    std::uint64_t due;
+    TimerClient* client;
+  };
+  // Earliest due first; among equals the one armed first (handles only grow).
+  std::map<Handle, Armed>::iterator earliest();
+  void fire(std::map<Handle, Armed>::iterator timer);
+
+  std::map<Handle, Armed> timers_;
+  std::uint64_t now_ = 0;
+  Handle nextHandle_ = 1;
+  int refusalsLeft_ = 0;
+  std::uint64_t armCalls_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/qt/qt_timer_backend.h"
+
+#include <QTimerEvent>
+#include <limits>
+
+#include "platform/core/errors.h"
+
+namespace platform {
+
+TimerBackend::Handle QtTimerBackend::arm(std::uint32_t periodMs, TimerClient& client) {
+  const int id = periodMs > static_cast<std::uint32_t>(std::numeric_limits<int>::max())
+                     ? 0
+                     : startTimer(static_cast<int>(periodMs), Qt::PreciseTimer);
+  if (id == 0) throw EOutOfResources(kNoTimersMessage);
+  clients_[id] = &client;
+  return static_cast<Handle>(id);
+}
+
+void QtTimerBackend::disarm(Handle handle) {
+  const int id = static_cast<int>(handle);
+  killTimer(id);
+  clients_.erase(id);
+}
+
+void QtTimerBackend::timerEvent(QTimerEvent* event) {
+  const auto found = clients_.find(event->timerId());
+  if (found != clients_.end()) found->second->timerFired();
+}
+
+}  // namespace platform

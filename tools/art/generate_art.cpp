@@ -1,0 +1,58 @@
+// Draws every picture of the game and writes it under the resource folder given as the only
+// argument. Run by hand (the `art` target) when the art changes; the output is committed.
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <span>
+#include <string_view>
+
+#include "platform/core/bitmap.h"
+#include "tools/art/bitmap_turns.h"
+#include "tools/art/snake_sprites.h"
+
+namespace {
+
+// Nobody reads the resolution; these are the usual 72 and 200 dots per inch.
+constexpr std::int32_t kSnakePixelsPerMetre = 2834;
+
+void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Writes NAMEUP, NAMEDOWN, NAMELEFT and NAMERIGHT from the one upward drawing.
+void writeFourWays(const std::filesystem::path& bitmaps, std::string_view kind, const platform::Bitmap& up) {
+  const std::string name(kind);
+  const auto write = [&](std::string_view direction, const platform::Bitmap& picture) {
+    writeFile(bitmaps / (name + std::string(direction) + ".dib"),
+              platform::writeStoredBitmap(picture, kSnakePixelsPerMetre));
+  };
+  write("UP", up);
+  write("DOWN", art::turnHalf(up));
+  write("LEFT", art::turnQuarterAnticlockwise(up));
+  write("RIGHT", art::turnQuarterClockwise(up));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: art_generator <resource folder>\n";
+    return EXIT_FAILURE;
+  }
+  try {
+    const std::filesystem::path resources = argv[1];
+    const std::filesystem::path bitmaps = resources / "bitmaps";
+    writeFourWays(bitmaps, "HEAD", art::drawHeadUp());
+    writeFourWays(bitmaps, "BODY", art::drawBodyUp());
+    writeFourWays(bitmaps, "BACK", art::drawTailUp());
+  } catch (const std::exception& error) {
+    std::cerr << "art_generator: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,23 @@
+// The colours of the snake's skin: darker flanks, a light back and a chain of diamonds along the
+// spine that repeats every half cell, so pieces in a row read as one body.
+#pragma once
+
+#include <QColor>
+
+namespace art {
+
+struct SkinPoint {
+  double across;     // from the spine, in pixels
+  double along;      // from the piece's leading edge, in pixels
+  double halfWidth;  // of the body at this point
+};
+
+inline const QColor kSkinOutline(22, 80, 30);
+
+// The body's skin; fullHalfWidth is the body's half-width where it is not tapered, so markings
+// shrink with the tail.
+QColor backColour(const SkinPoint& point, double fullHalfWidth);
+// The head's skin: the same flanks, with a crown marking instead of diamonds.
+QColor headColour(const SkinPoint& point, double neckHalfWidth);
+
+}  // namespace art

@@ -1,0 +1,118 @@
+#include "tools/art/snake_sprites.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <QPainterPath>
+
+#include "tools/art/snake_skin.h"
+#include "tools/art/supersampled_canvas.h"
+
+namespace art {
+
+namespace {
+
+constexpr double kSpine = (kBandFirstColumn + kBandLastColumn + 1) / 2.0;
+constexpr double kBandHalfWidth = (kBandLastColumn + 1 - kBandFirstColumn) / 2.0;
+const QColor kWhite(255, 255, 255);
+
+// Half the width of a symmetric outline at each sub-pixel row, measured from the spine; a
+// negative value marks a row the outline does not reach.
+std::vector<double> halfWidthsOf(const QPainterPath& outline) {
+  constexpr int kScale = SupersampledCanvas::kScale;
+  QImage mask(kCellSide * kScale, kCellSide * kScale, QImage::Format_Grayscale8);
+  mask.fill(0);
+  {
+    QPainter painter(&mask);
+    painter.scale(kScale, kScale);
+    painter.fillPath(outline, QColor(255, 255, 255));
+  }
+  std::vector<double> halfWidths(static_cast<std::size_t>(mask.height()), -1.0);
+  for (int subY = 0; subY < mask.height(); ++subY) {
+    const uchar* line = mask.constScanLine(subY);
+    for (int subX = mask.width() - 1; subX >= 0; --subX) {
+      if (line[subX] != 0) {
+        halfWidths[static_cast<std::size_t>(subY)] = (subX + 1.0) / kScale - kSpine;
+        break;
+      }
+    }
+  }
+  return halfWidths;
+}
+
+// Paints an outline, symmetric about the spine, in the snake's skin.
+template <typename Marking>
+void paintSkin(SupersampledCanvas& canvas, const QPainterPath& outline, Marking marking) {
+  const std::vector<double> halfWidths = halfWidthsOf(outline);
+  canvas.shade(0, 0, kCellSide, kCellSide, [&](double x, double y) {
+    const double halfWidth = halfWidths[static_cast<std::size_t>(y * SupersampledCanvas::kScale)];
+    const double across = x - kSpine;
+    if (std::abs(across) > halfWidth) return QColor();
+    return marking(SkinPoint{across, y, halfWidth});
+  });
+}
+
+}  // namespace
+
+platform::Bitmap drawBodyUp() {
+  SupersampledCanvas canvas(kCellSide, kCellSide, kWhite);
+  QPainterPath band;
+  band.addRect(kBandFirstColumn, -1, kBandHalfWidth * 2, kCellSide + 2);
+  paintSkin(canvas, band, [](const SkinPoint& point) { return backColour(point, kBandHalfWidth); });
+  return canvas.toBitmap();
+}
+
+platform::Bitmap drawTailUp() {
+  SupersampledCanvas canvas(kCellSide, kCellSide, kWhite);
+  // Full width where it meets the body, then an ever slower taper to a tip three pixels wide.
+  constexpr double kFullWidthRows = 5.0;
+  constexpr double kTipHalfWidth = 1.5;
+  QPainterPath tail;
+  tail.moveTo(kSpine - kBandHalfWidth, -1);
+  tail.lineTo(kSpine - kBandHalfWidth, kFullWidthRows);
+  tail.cubicTo(kSpine - kBandHalfWidth, 14, kSpine - 3.5, 24, kSpine - kTipHalfWidth, kCellSide + 1);
+  tail.lineTo(kSpine + kTipHalfWidth, kCellSide + 1);
+  tail.cubicTo(kSpine + 3.5, 24, kSpine + kBandHalfWidth, 14, kSpine + kBandHalfWidth, kFullWidthRows);
+  tail.lineTo(kSpine + kBandHalfWidth, -1);
+  tail.closeSubpath();
+  paintSkin(canvas, tail, [](const SkinPoint& point) { return backColour(point, kBandHalfWidth); });
+  return canvas.toBitmap();
+}
+
+platform::Bitmap drawHeadUp() {
+  SupersampledCanvas canvas(kCellSide, kCellSide, kWhite);
+  constexpr double kHeadHalfWidth = 13.4;
+  constexpr double kNeckRows = 27.0;
+  QPainterPath head;
+  head.moveTo(kSpine - kBandHalfWidth, kCellSide + 1);
+  head.lineTo(kSpine - kBandHalfWidth, kNeckRows);
+  head.cubicTo(kSpine - kBandHalfWidth, 24, kSpine - kHeadHalfWidth, 21, kSpine - kHeadHalfWidth, 15);
+  head.cubicTo(kSpine - kHeadHalfWidth, 7, kSpine - 9, 0, kSpine, 0);
+  head.cubicTo(kSpine + 9, 0, kSpine + kHeadHalfWidth, 7, kSpine + kHeadHalfWidth, 15);
+  head.cubicTo(kSpine + kHeadHalfWidth, 21, kSpine + kBandHalfWidth, 24, kSpine + kBandHalfWidth, kNeckRows);
+  head.lineTo(kSpine + kBandHalfWidth, kCellSide + 1);
+  head.closeSubpath();
+  paintSkin(canvas, head, [](const SkinPoint& point) { return headColour(point, kBandHalfWidth); });
+
+  canvas.paint([](QPainter& painter) {
+  painter.setPen(Qt::NoPen);
+  for (const double side : {-1.0, 1.0}) {
+    const QPointF eye(kSpine + side * 7.0, 10.5);
+    painter.setBrush(kSkinOutline);
+    painter.drawEllipse(eye, 4.0, 4.0);
+    painter.setBrush(QColor(238, 250, 226));
+    painter.drawEllipse(eye, 3.0, 3.0);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawEllipse(eye + QPointF(0, -1.0), 1.9, 2.0);
+    painter.setBrush(kWhite);
+    painter.drawRect(QRectF(eye.x() - side * 1.0 - 0.5, eye.y() - 2.5, 1, 1));
+    painter.setBrush(kSkinOutline);
+    painter.drawEllipse(QPointF(kSpine + side * 2.5, 2.8), 0.8, 0.9);
+  }
+  });
+  return canvas.toBitmap();
+}
+
+}  // namespace art
