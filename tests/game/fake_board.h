@@ -1,6 +1,7 @@
 // A stand-in for the board window's components, on a virtual clock: it records what the game
 // asks of the components, and runs the countdown and game-over windows as the real ones do
-// (a timer each, closing after three ticks of 1 s and one tick of 2 s).
+// (a timer each, closing after three ticks of 1 s and one tick of 2 s). A repaint records
+// what the grid would show.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,9 @@ class FakeBoard final : public BoardComponents {
   std::vector<Frame> frames;
   std::vector<std::uint64_t> countdownsClosed;
   std::vector<std::uint64_t> gameOversShown;
-  bool modalUp = false;
+  // Modal windows up at the moment, and the next repaint to fail, if any.
+  int modalsUp = 0;
+  bool failNextRefresh = false;
 
   void ShowGrid() override { gridShown = true; }
   void HideGrid() override { gridShown = false; }
@@ -66,10 +69,11 @@ class FakeBoard final : public BoardComponents {
   void ShowCountdown() override;
   void ShowGameOver() override;
 
- private:
-  // Shows a window that closes itself after `ticks` events of a timer of `intervalMs`.
+  // Shows a window that closes itself after `ticks` events of a timer of `intervalMs`, while
+  // the board's timers go on (a help window, say, held open for a while).
   void runModal(std::uint32_t intervalMs, int ticks);
 
+ private:
   platform::VirtualClock& clock_;
 };
 

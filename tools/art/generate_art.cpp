@@ -10,12 +10,14 @@
 
 #include "platform/core/bitmap.h"
 #include "tools/art/bitmap_turns.h"
+#include "tools/art/frog_sprite.h"
 #include "tools/art/snake_sprites.h"
 
 namespace {
 
 // Nobody reads the resolution; these are the usual 72 and 200 dots per inch.
 constexpr std::int32_t kSnakePixelsPerMetre = 2834;
+constexpr std::int32_t kFrogPixelsPerMetre = 7874;
 
 void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     writeFourWays(bitmaps, "HEAD", art::drawHeadUp());
     writeFourWays(bitmaps, "BODY", art::drawBodyUp());
     writeFourWays(bitmaps, "BACK", art::drawTailUp());
+    writeFile(bitmaps / "GRENOUILLE.dib", platform::writeStoredBitmap(art::drawFrog(), kFrogPixelsPerMetre));
   } catch (const std::exception& error) {
     std::cerr << "art_generator: " << error.what() << '\n';
     return EXIT_FAILURE;

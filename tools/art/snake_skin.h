@@ -10,14 +10,18 @@ struct SkinPoint {
   double across;     // from the spine, in pixels
   double along;      // from the piece's leading edge, in pixels
   double halfWidth;  // of the body at this point
+  double saddleHalfWidth;  // of the body at the centre of the nearest saddle
 };
 
 inline const QColor kSkinOutline(22, 80, 30);
 
-// The body's skin; fullHalfWidth is the body's half-width where it is not tapered, so markings
+// The body's skin; fullHalfWidth is the body's half-width where it is not tapered, so saddles
 // shrink with the tail.
 QColor backColour(const SkinPoint& point, double fullHalfWidth);
-// The head's skin: the same flanks, with a crown marking instead of diamonds.
-QColor headColour(const SkinPoint& point, double neckHalfWidth);
+// Where along a piece the saddle nearest to `along` is centred.
+double nearestSaddle(double along);
+// The head's skin: the same rounded back, without the saddles.
+QColor headColour(const SkinPoint& point);
+bool isOutline(const SkinPoint& point);
 
 }  // namespace art

@@ -46,11 +46,15 @@ std::vector<double> halfWidthsOf(const QPainterPath& outline) {
 template <typename Marking>
 void paintSkin(SupersampledCanvas& canvas, const QPainterPath& outline, Marking marking) {
   const std::vector<double> halfWidths = halfWidthsOf(outline);
+  const auto halfWidthAt = [&](double y) {
+    const auto row = static_cast<std::size_t>(std::clamp(y * SupersampledCanvas::kScale, 0.0, halfWidths.size() - 1.0));
+    return halfWidths[row];
+  };
   canvas.shade(0, 0, kCellSide, kCellSide, [&](double x, double y) {
-    const double halfWidth = halfWidths[static_cast<std::size_t>(y * SupersampledCanvas::kScale)];
+    const double halfWidth = halfWidthAt(y);
     const double across = x - kSpine;
     if (std::abs(across) > halfWidth) return QColor();
-    return marking(SkinPoint{across, y, halfWidth});
+    return marking(SkinPoint{across, y, halfWidth, halfWidthAt(nearestSaddle(y))});
   });
 }
 
@@ -83,34 +87,39 @@ platform::Bitmap drawTailUp() {
 
 platform::Bitmap drawHeadUp() {
   SupersampledCanvas canvas(kCellSide, kCellSide, kWhite);
-  constexpr double kHeadHalfWidth = 13.4;
-  constexpr double kNeckRows = 27.0;
+  constexpr double kHeadHalfWidth = 13.3;
+  constexpr double kSnoutHalfWidth = 4.5;
   QPainterPath head;
   head.moveTo(kSpine - kBandHalfWidth, kCellSide + 1);
-  head.lineTo(kSpine - kBandHalfWidth, kNeckRows);
-  head.cubicTo(kSpine - kBandHalfWidth, 24, kSpine - kHeadHalfWidth, 21, kSpine - kHeadHalfWidth, 15);
-  head.cubicTo(kSpine - kHeadHalfWidth, 7, kSpine - 9, 0, kSpine, 0);
-  head.cubicTo(kSpine + 9, 0, kSpine + kHeadHalfWidth, 7, kSpine + kHeadHalfWidth, 15);
-  head.cubicTo(kSpine + kHeadHalfWidth, 21, kSpine + kBandHalfWidth, 24, kSpine + kBandHalfWidth, kNeckRows);
+  head.lineTo(kSpine - kBandHalfWidth, 30);
+  head.cubicTo(kSpine - kBandHalfWidth, 25, kSpine - kHeadHalfWidth, 21, kSpine - kHeadHalfWidth, 14);
+  head.cubicTo(kSpine - kHeadHalfWidth, 7, kSpine - 10.5, 0, kSpine - kSnoutHalfWidth, 0);
+  head.lineTo(kSpine + kSnoutHalfWidth, 0);
+  head.cubicTo(kSpine + 10.5, 0, kSpine + kHeadHalfWidth, 7, kSpine + kHeadHalfWidth, 14);
+  head.cubicTo(kSpine + kHeadHalfWidth, 21, kSpine + kBandHalfWidth, 25, kSpine + kBandHalfWidth, 30);
   head.lineTo(kSpine + kBandHalfWidth, kCellSide + 1);
   head.closeSubpath();
-  paintSkin(canvas, head, [](const SkinPoint& point) { return headColour(point, kBandHalfWidth); });
+  // The chain of saddles runs on up the neck to the back of the head.
+  paintSkin(canvas, head, [](const SkinPoint& point) {
+    return point.along > kCellSide / 2 ? backColour(point, kBandHalfWidth) : headColour(point);
+  });
 
   canvas.paint([](QPainter& painter) {
-  painter.setPen(Qt::NoPen);
-  for (const double side : {-1.0, 1.0}) {
-    const QPointF eye(kSpine + side * 7.0, 10.5);
-    painter.setBrush(kSkinOutline);
-    painter.drawEllipse(eye, 4.0, 4.0);
-    painter.setBrush(QColor(238, 250, 226));
-    painter.drawEllipse(eye, 3.0, 3.0);
-    painter.setBrush(QColor(0, 0, 0));
-    painter.drawEllipse(eye + QPointF(0, -1.0), 1.9, 2.0);
-    painter.setBrush(kWhite);
-    painter.drawRect(QRectF(eye.x() - side * 1.0 - 0.5, eye.y() - 2.5, 1, 1));
-    painter.setBrush(kSkinOutline);
-    painter.drawEllipse(QPointF(kSpine + side * 2.5, 2.8), 0.8, 0.9);
-  }
+    painter.setPen(Qt::NoPen);
+    for (const double side : {-1.0, 1.0}) {
+      // Pupils at the front of the eyes: the head looks the way it goes.
+      const QPointF eye(kSpine + side * 7.5, 10.0);
+      painter.setBrush(kSkinOutline);
+      painter.drawEllipse(eye, 4.0, 4.0);
+      painter.setBrush(QColor(240, 250, 228));
+      painter.drawEllipse(eye, 3.0, 3.0);
+      painter.setBrush(QColor(0, 0, 0));
+      painter.drawEllipse(eye + QPointF(0, -1.2), 2.0, 2.0);
+      painter.setBrush(kWhite);
+      painter.drawRect(QRectF(std::floor(eye.x()) - (side < 0 ? 1 : 0), std::floor(eye.y()) - 3, 1, 1));
+      painter.setBrush(kSkinOutline);
+      painter.drawEllipse(QPointF(kSpine + side * 2.5, 2.5), 0.8, 0.9);
+    }
   });
   return canvas.toBitmap();
 }
