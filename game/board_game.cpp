@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/constants.h"
-#include "game/pictures.h"
+#include "game/uPictures.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/board_components.h"
-#include "game/snake.h"
+#include "game/ufrmSnake.h"
 #include "platform/core/timer.h"
 
 namespace game {

@@ -1,17 +1,19 @@
-// Starts the program: the application object, the timer backend and the error handler.
+// The program's main block: the application object, the timer backend and the error box.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include "game/pictures.h"
-#include "platform/core/dispatch.h"
+#include "game/uPictures.h"
 #include "platform/core/errors.h"
+#include "platform/qt/error_box.h"
 #include "platform/qt/qt_timer_backend.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QGuiApplication::setApplicationDisplayName("Jeu du Serpent");
   platform::QtTimerBackend timers;
   platform::setApplicationTimerBackend(&timers);
+  platform::installMessageBoxErrorHandler();
   try {
     game::CreatePictures();
   } catch (const platform::Exception& error) {

@@ -8,7 +8,7 @@
 
 #include "fake_board.h"
 #include "game/board_game.h"
-#include "game/pictures.h"
+#include "game/uPictures.h"
 #include "platform/core/dispatch.h"
 
 namespace game::testing {

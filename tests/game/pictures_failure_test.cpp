@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fake_board.h"
-#include "game/pictures.h"
+#include "game/uPictures.h"
 #include "platform/core/errors.h"
 
 namespace game {

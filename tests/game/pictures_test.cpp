@@ -1,5 +1,5 @@
 // The sprite set as the program loads it from its own resources.
-#include "game/pictures.h"
+#include "game/uPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,17 @@
 #include "platform/core/bitmap.h"
 #include "tools/art/bitmap_turns.h"
 #include "tools/art/frog_sprite.h"
+#include "tools/art/program_icon.h"
 #include "tools/art/snake_sprites.h"
+#include "tools/art/window_pictures.h"
 
 namespace {
 
-// Nobody reads the resolution; these are the usual 72 and 200 dots per inch.
+// Nobody reads the resolution of the sprites; these are 72 and 200 dots per inch.
 constexpr std::int32_t kSnakePixelsPerMetre = 2834;
 constexpr std::int32_t kFrogPixelsPerMetre = 7874;
+// The windows are laid out at 96 dots per inch.
+constexpr std::int32_t kWindowPicturePixelsPerMetre = 3780;
 
 void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -53,6 +57,11 @@ int main(int argc, char** argv) {
     writeFourWays(bitmaps, "BODY", art::drawBodyUp());
     writeFourWays(bitmaps, "BACK", art::drawTailUp());
     writeFile(bitmaps / "GRENOUILLE.dib", platform::writeStoredBitmap(art::drawFrog(), kFrogPixelsPerMetre));
+    writeFile(resources / "icons" / "MAINICON.ico", art::encodeIcon(art::drawIconPicture()));
+    writeFile(resources / "pictures" / "AIDE_FLECHES.bmp",
+              art::encodeBmpFile(art::drawArrowKeys(), kWindowPicturePixelsPerMetre));
+    writeFile(resources / "pictures" / "APROPOS_SERPENT.bmp",
+              art::encodeBmpFile(art::drawAboutPicture(), kWindowPicturePixelsPerMetre));
   } catch (const std::exception& error) {
     std::cerr << "art_generator: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -1,4 +1,4 @@
-#include "game/snake.h"
+#include "game/ufrmSnake.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/pictures.h"
+#include "game/uPictures.h"
 
 #include <memory>
 

@@ -1,0 +1,17 @@
+#include "platform/qt/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/core/dispatch.h"
+
+namespace platform {
+
+void installMessageBoxErrorHandler() {
+  setErrorHandler([](std::string_view message) {
+    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+                          QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  });
+}
+
+}  // namespace platform

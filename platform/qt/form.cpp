@@ -1,0 +1,88 @@
+#include "platform/qt/form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+
+QString setting(const QWidget& window, const char* name, const char* fallback) {
+  const QVariant value = window.property(name);
+  return value.isValid() ? value.toString() : QString::fromLatin1(fallback);
+}
+
+void autoSize(QLabel& label) {
+  if (label.property("autoSize").isValid() && !label.property("autoSize").toBool()) return;
+  if (label.wordWrap()) {
+    label.resize(label.width(), label.heightForWidth(label.width()));
+  } else {
+    label.adjustSize();
+  }
+}
+
+void applyFontHeight(QWidget& widget) {
+  const QVariant height = widget.property("fontHeight");
+  if (!height.isValid() || height.toInt() >= 0) return;
+  QFont font = widget.font();
+  font.setPixelSize(-height.toInt());
+  widget.setFont(font);
+}
+
+}  // namespace
+
+void setCaption(QLabel& label, const QString& text) {
+  label.setText(text);
+  autoSize(label);
+}
+
+void applyWindowDefinition(QWidget& window) {
+  applyFontHeight(window);
+  for (QWidget* child : window.findChildren<QWidget*>()) applyFontHeight(*child);
+  for (QLabel* label : window.findChildren<QLabel*>()) autoSize(*label);
+
+  const bool frameless = setting(window, "borderStyle", "bsSingle") == QLatin1String("bsNone");
+  const QStringList icons = setting(window, "borderIcons", "biSystemMenu,biMinimize,biMaximize")
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+  Qt::WindowFlags flags = window.windowFlags() & Qt::WindowType_Mask;
+  if (frameless) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.contains(QLatin1String("biSystemMenu"))) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.contains(QLatin1String("biMinimize"))) flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.contains(QLatin1String("biMaximize"))) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  window.setWindowFlags(flags);
+  window.setFixedSize(window.size());
+}
+
+void placeOnScreen(QWidget& window) {
+  if (setting(window, "position", "poDesigned") == QLatin1String("poScreenCenter")) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->geometry();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(frame.topLeft());
+  } else {
+    window.move(window.property("designedLeft").toInt(), window.property("designedTop").toInt());
+  }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) placeOnScreen(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// TForm: the base of the program's dialog windows. A window definition (.ui) states the
+// window's frame, boxes and placement as dynamic properties, which applyWindowDefinition()
+// carries out:
+//   borderStyle  "bsSingle" (fixed frame, the default) or "bsNone" (no frame at all)
+//   borderIcons  comma-separated "biSystemMenu", "biMinimize", "biMaximize"; empty: none
+//   position     "poDesigned" (at designedLeft, designedTop, the default) or "poScreenCenter"
+// and, on the window or any widget in it:
+//   fontHeight   a negative number: the character height in pixels of the widget's font
+// Labels size themselves to their text from their top-left corner (word-wrapped ones keep
+// their width and take the height of their text) unless their autoSize property is false.
+// The client area keeps the size of the definition and cannot be resized. Esc does not
+// close a TForm: only its own buttons, its own code and the window manager's close do.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+namespace platform {
+
+// Applies the window definition's settings to a top-level window; call after setupUi().
+void applyWindowDefinition(QWidget& window);
+// Sets a label's text and, unless its autoSize property is false, sizes it to the text.
+void setCaption(QLabel& label, const QString& text);
+// Moves the window where its definition's position puts it; done each time it is shown.
+void placeOnScreen(QWidget& window);
+
+class TForm : public QDialog {
+ public:
+  explicit TForm(QWidget* parent = nullptr) : QDialog(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "tools/art/program_icon.h"
+
+#include <QPainterPath>
+
+#include "tools/art/byte_writer.h"
+#include "tools/art/supersampled_canvas.h"
+
+namespace art {
+
+namespace {
+
+const QColor kInk(20, 70, 26);
+const QColor kSkin(88, 178, 56);
+const QColor kSkinLight(158, 222, 96);
+const QColor kJaw(196, 230, 110);
+const QColor kEyeRing(250, 212, 30);
+const QColor kNostril(250, 128, 20);
+const QColor kTongue(214, 32, 40);
+
+QPainterPath headOutline() {
+  QPainterPath head;
+  head.moveTo(31.0, 40.0);
+  head.cubicTo(29.0, 33.0, 24.0, 28.5, 14.0, 27.5);
+  head.cubicTo(9.0, 27.0, 4.5, 25.0, 3.0, 21.5);
+  head.cubicTo(1.5, 18.0, 2.5, 13.5, 6.5, 11.5);
+  head.cubicTo(12.0, 8.0, 18.0, 3.5, 27.5, 3.5);
+  head.cubicTo(38.0, 3.5, 44.5, 9.5, 46.5, 18.0);
+  head.cubicTo(48.0, 25.0, 49.5, 32.0, 51.0, 40.0);
+  head.closeSubpath();
+  return head;
+}
+
+}  // namespace
+
+platform::Bitmap drawIconPicture() {
+  SupersampledCanvas canvas(kIconWidth, kIconHeight, QColor(255, 255, 255));
+  canvas.paint([](QPainter& painter) {
+    const QPainterPath head = headOutline();
+
+    // The tongue, forked, flicking out of the mouth.
+    QPainterPath tongue;
+    tongue.moveTo(6.0, 22.8);
+    tongue.lineTo(2.2, 23.4);
+    tongue.moveTo(2.6, 23.3);
+    tongue.lineTo(0.3, 21.6);
+    tongue.moveTo(2.6, 23.3);
+    tongue.lineTo(0.4, 25.2);
+    painter.setPen(QPen(kTongue, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tongue);
+
+    QLinearGradient skin(0, 3, 0, 30);
+    skin.setColorAt(0.0, kSkinLight);
+    skin.setColorAt(0.45, kSkin);
+    skin.setColorAt(1.0, kSkin.darker(125));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(skin);
+    painter.drawPath(head);
+
+    painter.save();
+    painter.setClipPath(head);
+    // The pale underside of the jaw and throat.
+    QPainterPath jaw;
+    jaw.moveTo(2.0, 22.0);
+    jaw.cubicTo(8.0, 24.5, 16.0, 24.0, 24.0, 25.5);
+    jaw.cubicTo(31.0, 27.0, 36.0, 33.0, 38.0, 40.0);
+    jaw.lineTo(0.0, 40.0);
+    jaw.closeSubpath();
+    painter.setBrush(kJaw);
+    painter.drawPath(jaw);
+    // Dark saddles along the back of the head and neck, as on the body in the game.
+    painter.setBrush(kInk.lighter(150));
+    for (const QPointF spot : {QPointF(33.0, 6.5), QPointF(41.5, 11.0), QPointF(46.5, 19.5), QPointF(49.0, 29.0)}) {
+      QPainterPath diamond;
+      diamond.moveTo(spot + QPointF(0, -2.6));
+      diamond.lineTo(spot + QPointF(2.6, 0));
+      diamond.lineTo(spot + QPointF(0, 2.6));
+      diamond.lineTo(spot + QPointF(-2.6, 0));
+      diamond.closeSubpath();
+      painter.drawPath(diamond);
+    }
+    painter.restore();
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(head);
+    // The mouth, closed, with a hint of a smile at its corner.
+    QPainterPath mouth;
+    mouth.moveTo(3.4, 22.0);
+    mouth.cubicTo(9.0, 24.0, 15.0, 23.5, 20.5, 23.0);
+    mouth.cubicTo(22.0, 22.8, 23.0, 22.0, 23.5, 21.0);
+    painter.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(mouth);
+
+    painter.setPen(QPen(kInk, 0.8));
+    painter.setBrush(kEyeRing);
+    painter.drawEllipse(QPointF(20.5, 13.0), 4.6, 4.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawEllipse(QPointF(19.8, 13.0), 2.9, 3.1);
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawEllipse(QPointF(18.8, 11.8), 0.9, 0.9);
+
+    painter.setPen(QPen(kInk, 0.6));
+    painter.setBrush(kNostril);
+    painter.drawEllipse(QPointF(6.8, 15.2), 1.5, 1.2);
+  });
+  return canvas.toBitmap();
+}
+
+std::vector<std::uint8_t> encodeIcon(const platform::Bitmap& picture) {
+  const auto width = static_cast<std::uint32_t>(picture.width());
+  const auto height = static_cast<std::uint32_t>(picture.height());
+  // Every row of a mask, like every row of pixels, is padded to four bytes.
+  const std::uint32_t maskRowSize = (width + 31) / 32 * 4;
+  const std::uint32_t maskSize = maskRowSize * height;
+  const std::uint32_t colourImageSize = 40 + width * 4 * height + maskSize;
+  const std::uint32_t plainImageSize = 40 + 2 * 4 + maskSize + maskSize;
+  constexpr std::uint32_t kDirectorySize = 6 + 2 * 16;
+
+  ByteWriter out;
+  out.u16(0);  // reserved
+  out.u16(1);  // an icon, not a cursor
+  out.u16(2);
+  const auto entry = [&](std::uint8_t colours, std::uint16_t bitsPerPixel, std::uint32_t size, std::uint32_t offset) {
+    out.u8(static_cast<std::uint8_t>(width));
+    out.u8(static_cast<std::uint8_t>(height));
+    out.u8(colours);
+    out.u8(0);
+    out.u16(1);
+    out.u16(bitsPerPixel);
+    out.u32(size);
+    out.u32(offset);
+  };
+  entry(0, 32, colourImageSize, kDirectorySize);
+  entry(2, 1, plainImageSize, kDirectorySize + colourImageSize);
+
+  // An icon image's header counts the colour rows and the mask rows together.
+  const auto header = [&](std::uint16_t bitsPerPixel, std::uint32_t pixelBytes) {
+    out.u32(40);
+    out.u32(width);
+    out.u32(height * 2);
+    out.u16(1);
+    out.u16(bitsPerPixel);
+    out.u32(0);
+    out.u32(pixelBytes + maskSize);
+    out.u32(0);
+    out.u32(0);
+    out.u32(bitsPerPixel == 1 ? 2 : 0);
+    out.u32(0);
+  };
+  // An all-clear mask: nothing is transparent, the white background shows.
+  const auto clearMask = [&] { out.zeros(maskSize); };
+
+  header(32, width * 4 * height);
+  for (int y = picture.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const platform::Rgb pixel = picture.pixel(x, y);
+      out.u8(pixel.blue);
+      out.u8(pixel.green);
+      out.u8(pixel.red);
+      out.u8(255);
+    }
+  }
+  clearMask();
+
+  header(1, maskSize);
+  out.u32(0x00000000);  // colour 0: black
+  out.u32(0x00ffffff);  // colour 1: white
+  for (std::uint32_t row = 0; row < height; ++row) {
+    for (std::uint32_t byte = 0; byte < maskRowSize; ++byte) out.u8(0xff);
+  }
+  clearMask();
+  return out.take();
+}
+
+}  // namespace art

@@ -1,0 +1,25 @@
+#include "ui/uDepart.h"
+
+#include "ui_frmDepart.h"
+
+TfrmDepart::TfrmDepart() : ui_(std::make_unique<Ui::frmDepart>()) {
+  ui_->setupUi(this);
+  LaDecompte = ui_->LaDecompte;
+  platform::applyWindowDefinition(*this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  FormCreate();
+  Timer1.SetOnTimer([this] { Timer1Timer(); });  // counting from now on
+}
+
+TfrmDepart::~TfrmDepart() = default;
+
+void TfrmDepart::FormCreate() {
+  Counter = 3;
+  platform::setCaption(*LaDecompte, QString::number(Counter));
+}
+
+void TfrmDepart::Timer1Timer() {
+  --Counter;
+  platform::setCaption(*LaDecompte, QString::number(Counter));
+  if (Counter == 0) close();
+}

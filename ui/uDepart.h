@@ -1,0 +1,31 @@
+// TfrmDepart: the countdown before each game. A small frameless window, centred on the
+// screen, counts 3, 2, 1 a second apart and closes itself on the tick that reaches 0; it
+// releases itself once closed.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/timer.h"
+#include "platform/qt/form.h"
+
+namespace Ui {
+class frmDepart;
+}
+
+class QLabel;
+
+class TfrmDepart final : public platform::TForm {
+ public:
+  // Throws EOutOfResources, with nothing shown, when no timer can be had.
+  TfrmDepart();
+  ~TfrmDepart() override;
+
+ private:
+  void FormCreate();
+  void Timer1Timer();
+
+  std::unique_ptr<Ui::frmDepart> ui_;
+  QLabel* LaDecompte;
+  platform::TTimer Timer1;
+  int Counter = 0;
+};

@@ -1,0 +1,14 @@
+#include "ui/ufrmGameOver.h"
+
+#include "ui_frmGameOver.h"
+
+TfrmGameOver::TfrmGameOver() : ui_(std::make_unique<Ui::frmGameOver>()) {
+  ui_->setupUi(this);
+  platform::applyWindowDefinition(*this);
+  Timer1.SetInterval(2000);
+  Timer1.SetOnTimer([this] { Timer1Timer(); });
+}
+
+TfrmGameOver::~TfrmGameOver() = default;
+
+void TfrmGameOver::Timer1Timer() { close(); }

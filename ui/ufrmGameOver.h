@@ -1,0 +1,25 @@
+// TfrmGameOver: the frameless "GAME OVER" window, at a fixed place on the screen, that
+// closes itself two seconds after it was made. Its caller releases it.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/timer.h"
+#include "platform/qt/form.h"
+
+namespace Ui {
+class frmGameOver;
+}
+
+class TfrmGameOver final : public platform::TForm {
+ public:
+  // Throws EOutOfResources, with nothing shown, when no timer can be had.
+  TfrmGameOver();
+  ~TfrmGameOver() override;
+
+ private:
+  void Timer1Timer();
+
+  std::unique_ptr<Ui::frmGameOver> ui_;
+  platform::TTimer Timer1;
+};
