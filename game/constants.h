@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/core/virtual_keys.h"
+
 namespace game {
 
 inline constexpr std::int32_t kBoardColumns = 20;
@@ -14,13 +16,13 @@ inline constexpr std::int32_t skHead = 1;
 inline constexpr std::int32_t skBody = 2;
 inline constexpr std::int32_t skTail = 3;
 
-// Virtual-key codes.
-inline constexpr std::uint16_t kKeyEscape = 27;
-inline constexpr std::uint16_t kKeyLeft = 37;
-inline constexpr std::uint16_t kKeyUp = 38;
-inline constexpr std::uint16_t kKeyRight = 39;
-inline constexpr std::uint16_t kKeyDown = 40;
-inline constexpr std::uint16_t kKeyP = 80;
+// The keys of the game, as virtual-key codes.
+inline constexpr std::uint16_t kKeyEscape = platform::kVkEscape;
+inline constexpr std::uint16_t kKeyLeft = platform::kVkLeft;
+inline constexpr std::uint16_t kKeyUp = platform::kVkUp;
+inline constexpr std::uint16_t kKeyRight = platform::kVkRight;
+inline constexpr std::uint16_t kKeyDown = platform::kVkDown;
+inline constexpr std::uint16_t kKeyP = platform::kVkP;
 
 inline constexpr std::uint32_t kStartInterval = 200;
 inline constexpr std::uint32_t kBlinkInterval = 1000;

@@ -1,28 +1,30 @@
-// The program's main block: the application object, the timer backend and the error box.
+// The program's main block: the application object, the program-wide timer backend and error
+// box, then the board window and the message loop until it closes.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMessageBox>
 
-#include "game/uPictures.h"
-#include "platform/core/errors.h"
+#include "platform/core/dispatch.h"
 #include "platform/qt/error_box.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
+#include "ui/ufrmplateau.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QGuiApplication::setApplicationDisplayName("Jeu du Serpent");
+  platform::installFontSubstitutions();
+  QApplication::setWindowIcon(platform::iconResource("MAINICON"));
   platform::QtTimerBackend timers;
   platform::setApplicationTimerBackend(&timers);
-  platform::installMessageBoxErrorHandler();
+  platform::installMessageBoxErrorHandler(QStringLiteral("Jeu du Serpent"));
+
+  std::unique_ptr<Tfrmplateau> frmplateau;
   try {
-    game::CreatePictures();
-  } catch (const platform::Exception& error) {
-    QMessageBox::critical(nullptr, "Jeu du Serpent", QString::fromUtf8(error.what()));
+    frmplateau = std::make_unique<Tfrmplateau>();
+  } catch (...) {
+    // Without its pictures the board cannot be drawn: say why, and end.
+    platform::reportCurrentException();
     return 1;
   }
-  QMainWindow board;
-  board.setWindowTitle("Jeu du Serpent");
-  board.resize(844, 663);
-  board.show();
+  frmplateau->show();
   return application.exec();
 }

@@ -18,6 +18,8 @@ struct ResourceEntry {
 inline constexpr std::string_view kBitmapResource = "BITMAP";
 inline constexpr std::string_view kIconResource = "ICON";
 inline constexpr std::string_view kTextResource = "TEXT";
+// A complete BMP file, shown by a window definition.
+inline constexpr std::string_view kPictureResource = "PICTURE";
 
 // The table of the executable's resources. Each program links exactly one resource library
 // (made by the build's embed_resources function), which defines it.

@@ -7,9 +7,9 @@
 
 namespace platform {
 
-void installMessageBoxErrorHandler() {
-  setErrorHandler([](std::string_view message) {
-    QMessageBox::critical(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+void installMessageBoxErrorHandler(const QString& title) {
+  setErrorHandler([title](std::string_view message) {
+    QMessageBox::critical(QApplication::activeWindow(), title,
                           QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   });
 }

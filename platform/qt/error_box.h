@@ -2,8 +2,11 @@
 // goes on.
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
-void installMessageBoxErrorHandler();
+// The boxes carry the program's name as their title.
+void installMessageBoxErrorHandler(const QString& title);
 
 }  // namespace platform

@@ -2,7 +2,13 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
+
+#include "platform/core/errors.h"
+#include "platform/core/resources.h"
 
 namespace platform {
 
@@ -30,6 +36,20 @@ void applyFontHeight(QWidget& widget) {
   widget.setFont(font);
 }
 
+void applyPicture(QLabel& label) {
+  const QVariant name = label.property("picture");
+  if (!name.isValid()) return;
+  const QByteArray resourceName = name.toString().toLatin1();
+  const std::span<const std::uint8_t> data = findResource(kPictureResource, std::string_view(resourceName.constData(), static_cast<std::size_t>(resourceName.size())));
+  QPixmap picture;
+  if (!picture.loadFromData(data.data(), static_cast<uint>(data.size()), "BMP")) {
+    throw EInvalidGraphic("Image bitmap incorrecte : " + resourceName.toStdString());
+  }
+  label.setPixmap(picture);
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label.setScaledContents(false);
+}
+
 }  // namespace
 
 void setCaption(QLabel& label, const QString& text) {
@@ -40,7 +60,10 @@ void setCaption(QLabel& label, const QString& text) {
 void applyWindowDefinition(QWidget& window) {
   applyFontHeight(window);
   for (QWidget* child : window.findChildren<QWidget*>()) applyFontHeight(*child);
-  for (QLabel* label : window.findChildren<QLabel*>()) autoSize(*label);
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    applyPicture(*label);
+    if (label->pixmap().isNull()) autoSize(*label);
+  }
 
   const bool frameless = setting(window, "borderStyle", "bsSingle") == QLatin1String("bsNone");
   const QStringList icons = setting(window, "borderIcons", "biSystemMenu,biMinimize,biMaximize")
@@ -56,7 +79,12 @@ void applyWindowDefinition(QWidget& window) {
     if (icons.contains(QLatin1String("biMaximize"))) flags |= Qt::WindowMaximizeButtonHint;
   }
   window.setWindowFlags(flags);
-  window.setFixedSize(window.size());
+  // A main window's definition gives its client area, below the menu bar.
+  QSize size = window.size();
+  if (auto* mainWindow = qobject_cast<QMainWindow*>(&window); mainWindow && mainWindow->menuBar()) {
+    size.rheight() += mainWindow->menuBar()->sizeHint().height();
+  }
+  window.setFixedSize(size);
 }
 
 void placeOnScreen(QWidget& window) {

@@ -1,0 +1,19 @@
+// Bitmaps and picture resources as Qt images.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <string_view>
+
+#include "platform/core/bitmap.h"
+
+namespace platform {
+
+// A view of the bitmap's pixels; valid while the bitmap lives.
+QImage toImage(const Bitmap& bitmap);
+QPixmap toPixmap(const Bitmap& bitmap);
+// The icon resource of that name; a null icon when the program has none or it is unreadable.
+QIcon iconResource(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "ui/ufrmplateau.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+
+#include "game/uPictures.h"
+#include "platform/core/dispatch.h"
+#include "platform/qt/draw_grid.h"
+#include "platform/qt/form.h"
+#include "platform/qt/modal.h"
+#include "platform/qt/pictures.h"
+#include "platform/qt/virtual_keys.h"
+#include "ui/uDepart.h"
+#include "ui/ufrmAide.h"
+#include "ui/ufrmApropos.h"
+#include "ui/ufrmGameOver.h"
+#include "ui_frmplateau.h"
+
+Tfrmplateau::Tfrmplateau() : ui_(std::make_unique<Ui::frmplateau>()) {
+  ui_->setupUi(this);
+  platform::applyWindowDefinition(*this);
+  Grille = ui_->Grille;
+  PaScore = ui_->PaScore;
+  LaScore = ui_->LaScore;
+  LaPause = ui_->LaPause;
+  setFocusPolicy(Qt::StrongFocus);
+
+  Grille->setOnDrawCell([this](int col, int row, const QRect& rect, QPainter& painter) {
+    GrilleDrawCell(col, row, rect, painter);
+  });
+  connect(ui_->Nouveau1, &QAction::triggered, this, [this] { platform::dispatch([this] { game_->Nouveau1Click(); }); });
+  connect(ui_->Quitter1, &QAction::triggered, this, [this] { platform::dispatch([this] { Quitter1Click(); }); });
+  connect(ui_->Aide1, &QAction::triggered, this, [this] { platform::dispatch([this] { Aide1Click(); }); });
+  connect(ui_->APropos1, &QAction::triggered, this, [this] { platform::dispatch([this] { APropos1Click(); }); });
+
+  FormCreate();
+}
+
+Tfrmplateau::~Tfrmplateau() = default;
+
+void Tfrmplateau::FormCreate() {
+  game_ = std::make_unique<game::BoardGame>(static_cast<game::BoardComponents&>(*this));  // makes the sprite set
+  const game::TPictures& p = *game::Pictures;
+  for (const platform::Bitmap* picture :
+       {&p.HeadUp, &p.HeadDown, &p.HeadLeft, &p.HeadRight, &p.BodyUp, &p.BodyDown, &p.BodyLeft, &p.BodyRight,
+        &p.BackUp, &p.BackDown, &p.BackLeft, &p.BackRight, &p.Frog}) {
+    pixmaps_.emplace(picture, platform::toPixmap(*picture));
+  }
+  Grille->hide();
+  LaPause->hide();
+  PaScore->hide();
+}
+
+void Tfrmplateau::FormClose() { game_->FormClose(); }
+
+void Tfrmplateau::GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const {
+  const game::BoardGame& game = *game_;
+  if (col == game.FrogCol && row == game.FrogRow) drawPicture(painter, rect.topLeft(), game::Pictures->Frog);
+  if (!game.Segments) return;
+  for (const auto& segment : *game.Segments) {
+    if (segment->Col == col && segment->Row == row) drawPicture(painter, rect.topLeft(), *segment->Picture);
+  }
+}
+
+void Tfrmplateau::drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const {
+  const auto found = pixmaps_.find(&picture);
+  if (found != pixmaps_.end()) {
+    painter.drawPixmap(at, found->second);
+  } else {
+    // A segment's own copy of its first picture, drawn for the first tick or two of a game.
+    painter.drawImage(at, platform::toImage(picture));
+  }
+}
+
+void Tfrmplateau::Quitter1Click() { close(); }
+
+void Tfrmplateau::Aide1Click() {
+  TfrmAide window;
+  platform::showModal(window);
+}
+
+void Tfrmplateau::APropos1Click() {
+  TfrmAPropos window;
+  platform::showModal(window);
+}
+
+void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
+  const std::uint16_t key = platform::virtualKeyOf(event->key());
+  platform::dispatch([&] { game_->FormKeyDown(key); });
+  event->accept();
+}
+
+void Tfrmplateau::closeEvent(QCloseEvent* event) {
+  platform::dispatch([this] { FormClose(); });
+  event->accept();
+}
+
+void Tfrmplateau::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    platform::placeOnScreen(*this);
+  }
+}
+
+void Tfrmplateau::ShowGrid() { Grille->show(); }
+void Tfrmplateau::HideGrid() { Grille->hide(); }
+void Tfrmplateau::RefreshGrid() { Grille->Refresh(); }
+void Tfrmplateau::ShowScorePanel() { PaScore->show(); }
+void Tfrmplateau::SetScoreText(const std::string& text) { platform::setCaption(*LaScore, QString::fromStdString(text)); }
+bool Tfrmplateau::PauseLabelVisible() const { return !LaPause->isHidden(); }
+void Tfrmplateau::ShowPauseLabel() { LaPause->show(); }
+void Tfrmplateau::HidePauseLabel() { LaPause->hide(); }
+void Tfrmplateau::CloseBoard() { close(); }
+
+void Tfrmplateau::ShowCountdown() {
+  // The countdown releases itself once closed; should showing it fail, it is released here.
+  QPointer<TfrmDepart> countdown = new TfrmDepart();
+  try {
+    platform::showModal(*countdown);
+  } catch (...) {
+    delete countdown.data();
+    throw;
+  }
+}
+
+void Tfrmplateau::ShowGameOver() {
+  TfrmGameOver window;
+  platform::showModal(window);
+}

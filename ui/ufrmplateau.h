@@ -1,0 +1,75 @@
+// Tfrmplateau: the board window, the program's main window. It carries the menu, the grid the
+// game is drawn on and the score panel, and adapts the board's game half to Qt: its timers,
+// keys and menu commands run the game, and the game reaches the window's components through
+// BoardComponents.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <unordered_map>
+
+#include "game/board_components.h"
+#include "game/board_game.h"
+#include "platform/core/bitmap.h"
+
+namespace Ui {
+class frmplateau;
+}
+
+class QLabel;
+class QPainter;
+class QPixmap;
+class QPoint;
+class QRect;
+
+namespace platform {
+class TDrawGrid;
+}
+
+class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
+ public:
+  // Runs FormCreate; throws when the sprite set cannot be made.
+  Tfrmplateau();
+  ~Tfrmplateau() override;
+
+  // The game state and operations of the board.
+  game::BoardGame& Game() { return *game_; }
+  const game::BoardGame& Game() const { return *game_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const;
+  void Quitter1Click();
+  void Aide1Click();
+  void APropos1Click();
+  void drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const;
+
+  // BoardComponents
+  void ShowGrid() override;
+  void HideGrid() override;
+  void RefreshGrid() override;
+  void ShowScorePanel() override;
+  void SetScoreText(const std::string& text) override;
+  bool PauseLabelVisible() const override;
+  void ShowPauseLabel() override;
+  void HidePauseLabel() override;
+  void CloseBoard() override;
+  void ShowCountdown() override;
+  void ShowGameOver() override;
+
+  std::unique_ptr<Ui::frmplateau> ui_;
+  platform::TDrawGrid* Grille;
+  QWidget* PaScore;
+  QLabel* LaScore;
+  QLabel* LaPause;
+  std::unique_ptr<game::BoardGame> game_;
+  // The sprite set as native pixmaps, made once: converting at every draw costs twice the time.
+  std::unordered_map<const platform::Bitmap*, QPixmap> pixmaps_;
+  bool placed_ = false;
+};
