@@ -60,10 +60,10 @@ void drawStretch(QPainter& painter, const BodyStretch& stretch, double pathOffse
     painter.translate(stretch.path.pointAtPercent(t));
     painter.rotate(-stretch.path.angleAtPercent(t));
     QPainterPath diamond;
-    diamond.moveTo(-radius * 0.55, 0);
-    diamond.lineTo(0, -radius * 0.6);
-    diamond.lineTo(radius * 0.55, 0);
-    diamond.lineTo(0, radius * 0.6);
+    diamond.moveTo(-radius * 0.85, 0);
+    diamond.lineTo(0, -radius * 0.62);
+    diamond.lineTo(radius * 0.85, 0);
+    diamond.lineTo(0, radius * 0.62);
     diamond.closeSubpath();
     painter.setBrush(kSaddle);
     painter.drawPath(diamond);
@@ -97,13 +97,26 @@ void drawBranch(QPainter& painter) {
   painter.drawPath(twig);
   painter.setPen(QPen(kBark, 1.2, Qt::SolidLine, Qt::RoundCap));
   painter.drawPath(twig);
-  QPainterPath leaf;
-  leaf.moveTo(103.0, 11.5);
-  leaf.cubicTo(105.0, 5.0, 110.0, 4.0, 113.0, 4.5);
-  leaf.cubicTo(112.0, 10.0, 108.0, 13.0, 103.0, 11.5);
-  painter.setPen(QPen(kInk, 0.8));
-  painter.setBrush(kLeaf);
-  painter.drawPath(leaf);
+  // Leaves, each a pointed oval from its stalk, with a paler rib.
+  const auto drawLeaf = [&](QPointF stalk, double angle, double length) {
+    painter.save();
+    painter.translate(stalk);
+    painter.rotate(angle);
+    QPainterPath leaf;
+    leaf.moveTo(0, 0);
+    leaf.cubicTo(length * 0.3, -length * 0.38, length * 0.75, -length * 0.3, length, 0);
+    leaf.cubicTo(length * 0.75, length * 0.3, length * 0.3, length * 0.38, 0, 0);
+    painter.setPen(QPen(kInk, 0.8));
+    painter.setBrush(kLeaf);
+    painter.drawPath(leaf);
+    painter.setPen(QPen(kLeaf.lighter(140), 0.6));
+    painter.drawLine(QPointF(length * 0.1, 0), QPointF(length * 0.85, 0));
+    painter.restore();
+  };
+  drawLeaf({103.0, 11.5}, -35.0, 11.0);
+  drawLeaf({16.0, 31.5}, 70.0, 10.0);
+  drawLeaf({19.0, 31.0}, 115.0, 8.5);
+  drawLeaf({86.0, 26.5}, 60.0, 9.0);
   painter.setPen(QPen(kBarkDark, 0.9));
   painter.setBrush(kBarkDark.lighter(130));
   painter.drawEllipse(QPointF(24.0, 30.5), 1.6, 1.1);
@@ -112,10 +125,10 @@ void drawBranch(QPainter& painter) {
 void drawHead(QPainter& painter, QPointF centre) {
   QPainterPath tongue;
   tongue.moveTo(centre + QPointF(0.5, 6.0));
-  tongue.lineTo(centre + QPointF(0.5, 12.5));
-  tongue.lineTo(centre + QPointF(-1.8, 15.0));
-  tongue.moveTo(centre + QPointF(0.5, 12.5));
-  tongue.lineTo(centre + QPointF(2.8, 15.0));
+  tongue.lineTo(centre + QPointF(0.5, 13.5));
+  tongue.lineTo(centre + QPointF(-1.8, 16.0));
+  tongue.moveTo(centre + QPointF(0.5, 13.5));
+  tongue.lineTo(centre + QPointF(2.8, 16.0));
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kTongue, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(tongue);
@@ -126,13 +139,13 @@ void drawHead(QPainter& painter, QPointF centre) {
   skin.setColorAt(0.5, kSkin);
   skin.setColorAt(1.0, kSkin.darker(120));
   painter.setBrush(skin);
-  painter.drawEllipse(centre, 10.0, 7.8);
+  painter.drawEllipse(centre, 11.0, 8.6);
 
   for (const double side : {-1.0, 1.0}) {
-    const QPointF eye = centre + QPointF(side * 4.6, -3.4);
+    const QPointF eye = centre + QPointF(side * 5.0, -3.6);
     painter.setPen(QPen(kInk, 0.9));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(eye, 3.4, 3.6);
+    painter.drawEllipse(eye, 3.7, 3.9);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(10, 10, 10));
     painter.drawEllipse(eye + QPointF(-side * 0.6 - 0.4, 0.6), 1.8, 2.1);
@@ -142,8 +155,8 @@ void drawHead(QPainter& painter, QPointF centre) {
     painter.drawEllipse(centre + QPointF(side * 1.8, 1.6), 0.6, 0.5);
   }
   QPainterPath smile;
-  smile.moveTo(centre + QPointF(-5.5, 3.0));
-  smile.cubicTo(centre + QPointF(-2.5, 6.2), centre + QPointF(2.5, 6.2), centre + QPointF(5.5, 3.0));
+  smile.moveTo(centre + QPointF(-6.0, 3.4));
+  smile.cubicTo(centre + QPointF(-2.8, 6.8), centre + QPointF(2.8, 6.8), centre + QPointF(6.0, 3.4));
   painter.setPen(QPen(kInk, 0.9, Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(smile);
@@ -167,37 +180,39 @@ platform::Bitmap drawAboutPicture() {
     painter.drawRoundedRect(card, 4.0, 4.0);
     painter.setClipRect(card.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    BodyStretch tail{{}, 0.6, 3.6};
-    tail.path.moveTo(14.0, 24.5);
-    tail.path.cubicTo(24.0, 25.5, 36.0, 24.5, 46.0, 23.0);
-    BodyStretch firstTurn{{}, 3.6, 3.9};
-    firstTurn.path.moveTo(46.0, 23.0);
-    firstTurn.path.cubicTo(50.0, 23.0, 52.0, 30.0, 52.0, 34.0);
-    BodyStretch behind{{}, 3.9, 4.1};
-    behind.path.moveTo(52.0, 34.0);
-    behind.path.cubicTo(53.0, 38.0, 59.0, 37.0, 60.0, 26.0);
-    BodyStretch hanging{{}, 4.1, 5.0};
-    hanging.path.moveTo(60.0, 26.0);
-    hanging.path.cubicTo(60.5, 18.0, 68.0, 18.0, 69.0, 30.0);
-    hanging.path.cubicTo(70.0, 44.0, 48.0, 52.0, 50.0, 66.0);
-    hanging.path.cubicTo(52.0, 80.0, 76.0, 80.0, 74.0, 94.0);
-    hanging.path.cubicTo(73.0, 101.0, 66.0, 103.0, 62.0, 106.0);
+    // The tail lies along the top of the branch; the body coils once round it, crossing in
+    // front twice and behind once, then hangs down in an S to the head.
+    BodyStretch tail{{}, 0.6, 3.8};
+    tail.path.moveTo(11.0, 25.0);
+    tail.path.cubicTo(20.0, 24.5, 32.0, 23.0, 40.0, 21.0);
+    BodyStretch firstCrossing{{}, 3.8, 4.1};
+    firstCrossing.path.moveTo(40.0, 21.0);
+    firstCrossing.path.cubicTo(45.0, 20.0, 46.0, 29.0, 47.5, 35.0);
+    BodyStretch behind{{}, 4.1, 4.3};
+    behind.path.moveTo(47.5, 35.0);
+    behind.path.cubicTo(49.0, 41.0, 55.0, 38.0, 56.0, 18.0);
+    BodyStretch hanging{{}, 4.3, 5.6};
+    hanging.path.moveTo(56.0, 18.0);
+    hanging.path.cubicTo(57.0, 13.5, 62.0, 16.0, 63.5, 30.0);
+    hanging.path.cubicTo(65.0, 44.0, 45.0, 50.0, 47.0, 65.0);
+    hanging.path.cubicTo(49.0, 79.0, 75.0, 78.0, 73.0, 92.0);
+    hanging.path.cubicTo(72.0, 98.0, 66.0, 101.0, 61.0, 104.0);
 
     // The snake's shadow on the card, where it hangs free.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 18));
-    for (int step = 0; step <= 200; ++step) {
+    for (int step = 30; step <= 200; ++step) {
       const double t = step / 200.0;
-      painter.drawEllipse(hanging.path.pointAtPercent(t) + QPointF(3.0, 3.5), 5.0, 5.0);
+      painter.drawEllipse(hanging.path.pointAtPercent(t) + QPointF(3.0, 3.5), 5.4, 5.4);
     }
-    painter.drawEllipse(QPointF(63.5, 117.0), 10.0, 7.8);
+    painter.drawEllipse(QPointF(62.5, 117.5), 11.5, 9.0);
 
     drawStretch(painter, behind, 0.0);
     drawBranch(painter);
     drawStretch(painter, tail, 0.0);
-    drawStretch(painter, firstTurn, tail.path.length());
+    drawStretch(painter, firstCrossing, 0.0);
     drawStretch(painter, hanging, 0.0);
-    drawHead(painter, {60.5, 113.5});
+    drawHead(painter, {59.5, 113.0});
   });
   return canvas.toBitmap();
 }

@@ -31,11 +31,11 @@ void drawKey(QPainter& painter, const QRectF& key, Arrow arrow) {
   painter.translate(face.center());
   painter.rotate(arrow == Arrow::Up ? 0 : arrow == Arrow::Right ? 90 : arrow == Arrow::Down ? 180 : 270);
   painter.setPen(QPen(kArrow, 2.0, Qt::SolidLine, Qt::FlatCap));
-  painter.drawLine(QPointF(0, 7.5), QPointF(0, -2.0));
+  painter.drawLine(QPointF(0, 8.0), QPointF(0, -2.0));
   QPainterPath head;
-  head.moveTo(0, -8.0);
-  head.lineTo(5.5, -1.5);
-  head.lineTo(-5.5, -1.5);
+  head.moveTo(0, -9.0);
+  head.lineTo(6.0, -1.5);
+  head.lineTo(-6.0, -1.5);
   head.closeSubpath();
   painter.setPen(QPen(kArrow, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(kArrow);

@@ -42,7 +42,7 @@ void drawToes(QPainter& painter, QPointF heel, double outwards) {
   painter.setPen(QPen(kInk, kInkWidth));
   painter.setBrush(kSkin);
   for (const int toe : {2, 1, 0}) {
-    painter.drawEllipse(heel + QPointF(outwards * (1.2 + toe * 1.6), toe * 0.2), 1.15, 0.9);
+    painter.drawEllipse(heel + QPointF(outwards * (1.1 + toe * 1.45), toe * 0.2), 1.15, 0.9);
   }
 }
 
@@ -67,8 +67,8 @@ platform::Bitmap drawFrog() {
     // Legs folded under the body: haunches out to the sides, toes on the ground.
     drawPart(painter, {kMiddle - 7.8, 19.6}, 4.6, 4.2);
     drawPart(painter, {kMiddle + 7.8, 19.6}, 4.6, 4.2);
-    drawToes(painter, {kMiddle - 10.0, 24.0}, -1.0);
-    drawToes(painter, {kMiddle + 10.0, 24.0}, 1.0);
+    drawToes(painter, {kMiddle - 8.2, 23.6}, -1.0);
+    drawToes(painter, {kMiddle + 8.2, 23.6}, 1.0);
 
     drawPart(painter, {kMiddle, 17.6}, 7.6, 6.9);
     painter.setPen(QPen(kBellyShade, 0.7));
@@ -80,7 +80,7 @@ platform::Bitmap drawFrog() {
 
     // The hand resting on the ground on the viewer's left.
     drawPart(painter, {kMiddle - 5.2, 21.6}, 1.7, 2.6);
-    drawToes(painter, {kMiddle - 4.6, 24.2}, 0.8);
+    drawToes(painter, {kMiddle - 4.6, 23.8}, 0.8);
 
     drawPart(painter, {kMiddle, 11.0}, 10.0, 5.4);
     drawEye(painter, {kMiddle - 5.0, 5.4}, 0.5);

@@ -1,11 +1,14 @@
 // Draws every picture of the game and writes it under the resource folder given as the only
 // argument. Run by hand (the `art` target) when the art changes; the output is committed.
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/core/bitmap.h"

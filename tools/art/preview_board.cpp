@@ -8,6 +8,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,7 @@ constexpr SnakeTrail kSnakes[] = {
     {{2, 19}, "UUURRUURRDDRRR"},
     {{9, 19}, "RRR"},
 };
-constexpr Cell kFrog{10, 8};
+constexpr Cell kFrog{11, 16};
 
 platform::Bitmap readPicture(const std::filesystem::path& bitmaps, const std::string& name) {
   std::ifstream in(bitmaps / (name + ".dib"), std::ios::binary);

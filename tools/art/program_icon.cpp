@@ -19,13 +19,13 @@ const QColor kTongue(214, 32, 40);
 
 QPainterPath headOutline() {
   QPainterPath head;
-  head.moveTo(31.0, 40.0);
-  head.cubicTo(29.0, 33.0, 24.0, 28.5, 14.0, 27.5);
-  head.cubicTo(9.0, 27.0, 4.5, 25.0, 3.0, 21.5);
-  head.cubicTo(1.5, 18.0, 2.5, 13.5, 6.5, 11.5);
-  head.cubicTo(12.0, 8.0, 18.0, 3.5, 27.5, 3.5);
-  head.cubicTo(38.0, 3.5, 44.5, 9.5, 46.5, 18.0);
-  head.cubicTo(48.0, 25.0, 49.5, 32.0, 51.0, 40.0);
+  head.moveTo(33.0, 40.0);
+  head.cubicTo(31.0, 33.0, 26.0, 28.5, 17.0, 27.5);
+  head.cubicTo(12.0, 27.0, 7.5, 25.0, 6.0, 21.5);
+  head.cubicTo(4.5, 18.0, 5.5, 13.5, 9.5, 11.5);
+  head.cubicTo(15.0, 8.0, 20.0, 3.5, 29.5, 3.5);
+  head.cubicTo(39.0, 3.5, 45.5, 9.5, 47.5, 18.0);
+  head.cubicTo(49.0, 25.0, 50.0, 32.0, 51.0, 40.0);
   head.closeSubpath();
   return head;
 }
@@ -39,12 +39,11 @@ platform::Bitmap drawIconPicture() {
 
     // The tongue, forked, flicking out of the mouth.
     QPainterPath tongue;
-    tongue.moveTo(6.0, 22.8);
-    tongue.lineTo(2.2, 23.4);
-    tongue.moveTo(2.6, 23.3);
-    tongue.lineTo(0.3, 21.6);
-    tongue.moveTo(2.6, 23.3);
-    tongue.lineTo(0.4, 25.2);
+    tongue.moveTo(8.0, 22.8);
+    tongue.lineTo(3.4, 23.3);
+    tongue.lineTo(1.0, 21.4);
+    tongue.moveTo(3.4, 23.3);
+    tongue.lineTo(1.2, 25.4);
     painter.setPen(QPen(kTongue, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(tongue);
 
@@ -60,23 +59,25 @@ platform::Bitmap drawIconPicture() {
     painter.setClipPath(head);
     // The pale underside of the jaw and throat.
     QPainterPath jaw;
-    jaw.moveTo(2.0, 22.0);
-    jaw.cubicTo(8.0, 24.5, 16.0, 24.0, 24.0, 25.5);
-    jaw.cubicTo(31.0, 27.0, 36.0, 33.0, 38.0, 40.0);
+    jaw.moveTo(5.0, 22.0);
+    jaw.cubicTo(11.0, 24.5, 19.0, 24.0, 26.0, 25.5);
+    jaw.cubicTo(33.0, 27.0, 38.0, 33.0, 40.0, 40.0);
     jaw.lineTo(0.0, 40.0);
     jaw.closeSubpath();
     painter.setBrush(kJaw);
     painter.drawPath(jaw);
-    // Dark saddles along the back of the head and neck, as on the body in the game.
-    painter.setBrush(kInk.lighter(150));
-    for (const QPointF spot : {QPointF(33.0, 6.5), QPointF(41.5, 11.0), QPointF(46.5, 19.5), QPointF(49.0, 29.0)}) {
+    // Dark saddles with light centres down the back of the neck, as on the body in the game.
+    for (const QPointF spot : {QPointF(42.0, 11.5), QPointF(46.5, 21.0), QPointF(48.5, 31.0)}) {
       QPainterPath diamond;
-      diamond.moveTo(spot + QPointF(0, -2.6));
+      diamond.moveTo(spot + QPointF(0, -3.0));
       diamond.lineTo(spot + QPointF(2.6, 0));
-      diamond.lineTo(spot + QPointF(0, 2.6));
+      diamond.lineTo(spot + QPointF(0, 3.0));
       diamond.lineTo(spot + QPointF(-2.6, 0));
       diamond.closeSubpath();
+      painter.setBrush(QColor(34, 108, 40));
       painter.drawPath(diamond);
+      painter.setBrush(QColor(206, 232, 100));
+      painter.drawEllipse(spot, 0.9, 0.9);
     }
     painter.restore();
 
@@ -85,24 +86,24 @@ platform::Bitmap drawIconPicture() {
     painter.drawPath(head);
     // The mouth, closed, with a hint of a smile at its corner.
     QPainterPath mouth;
-    mouth.moveTo(3.4, 22.0);
-    mouth.cubicTo(9.0, 24.0, 15.0, 23.5, 20.5, 23.0);
-    mouth.cubicTo(22.0, 22.8, 23.0, 22.0, 23.5, 21.0);
+    mouth.moveTo(6.4, 22.0);
+    mouth.cubicTo(12.0, 24.0, 18.0, 23.5, 23.5, 23.0);
+    mouth.cubicTo(25.0, 22.8, 26.0, 22.0, 26.5, 21.0);
     painter.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(mouth);
 
     painter.setPen(QPen(kInk, 0.8));
     painter.setBrush(kEyeRing);
-    painter.drawEllipse(QPointF(20.5, 13.0), 4.6, 4.6);
+    painter.drawEllipse(QPointF(23.5, 13.0), 4.8, 4.8);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0));
-    painter.drawEllipse(QPointF(19.8, 13.0), 2.9, 3.1);
+    painter.drawEllipse(QPointF(22.8, 13.0), 3.0, 3.2);
     painter.setBrush(QColor(255, 255, 255));
-    painter.drawEllipse(QPointF(18.8, 11.8), 0.9, 0.9);
+    painter.drawEllipse(QPointF(21.7, 11.7), 0.95, 0.95);
 
     painter.setPen(QPen(kInk, 0.6));
     painter.setBrush(kNostril);
-    painter.drawEllipse(QPointF(6.8, 15.2), 1.5, 1.2);
+    painter.drawEllipse(QPointF(9.8, 15.0), 1.6, 1.3);
   });
   return canvas.toBitmap();
 }

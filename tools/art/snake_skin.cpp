@@ -11,6 +11,12 @@ constexpr double kOutlineWidth = 1.1;
 // Two saddles a cell, centred in each half, so a cell edge always falls between two of them
 // and a run of pieces shows an unbroken chain across the grid lines.
 constexpr double kSaddleSpacing = 16.0;
+constexpr double kSaddleHalfWidth = 6.4;
+constexpr double kSaddleHalfLength = 6.2;
+const QColor kSaddleRim(26, 92, 32);
+const QColor kSaddleNearSpine(50, 136, 44);
+const QColor kSaddleNearFlank(34, 108, 38);
+const QColor kSaddleEye(206, 232, 100);
 
 QColor mix(const QColor& from, const QColor& to, double amount) {
   const double t = std::clamp(amount, 0.0, 1.0);
@@ -34,17 +40,18 @@ QColor roundedBack(double fromSpine) {
   return mix(shoulder, flank, (fromSpine - 0.5) / 0.5);
 }
 
-// Overlapping rows of round scales, offset by half a scale from row to row, each darker at its
-// rim; the rows are four pixels apart, so the pattern repeats exactly every cell.
+// A net of diagonal lines between the scales, four pixels apart along the body, so that it
+// repeats exactly from one cell to the next.
 double scaleShading(double across, double along) {
   constexpr double kScaleSize = 4.0;
-  const double row = std::floor(along / kScaleSize);
-  const double shifted = across + kScaleSize / 4 + (static_cast<int>(row) % 2 == 0 ? 0.0 : kScaleSize / 2);
-  const double inRow = along / kScaleSize - row;
-  const double inColumn = shifted / kScaleSize - std::floor(shifted / kScaleSize) - 0.5;
-  const double fromCentre = std::hypot(inColumn, inRow - 0.35);
-  return fromCentre > 0.5 ? 0.9 : 1.0 - fromCentre * 0.08;
+  const auto nearLine = [](double position) {
+    const double inCell = position / kScaleSize - std::floor(position / kScaleSize);
+    return std::min(inCell, 1.0 - inCell) * kScaleSize < 0.4;
+  };
+  return nearLine(along + across) || nearLine(along - across) ? 0.88 : 1.0;
 }
+
+bool isOutline(const SkinPoint& point) { return point.halfWidth - std::abs(point.across) < kOutlineWidth; }
 
 }  // namespace
 
@@ -52,23 +59,22 @@ double nearestSaddle(double along) {
   return std::floor(along / kSaddleSpacing) * kSaddleSpacing + kSaddleSpacing / 2;
 }
 
-bool isOutline(const SkinPoint& point) { return point.halfWidth - std::abs(point.across) < kOutlineWidth; }
-
 QColor backColour(const SkinPoint& point, double fullHalfWidth) {
   if (isOutline(point)) return kSkinOutline;
   const double fromSpine = std::abs(point.across) / point.halfWidth;
   const double shrink = point.saddleHalfWidth / fullHalfWidth;
   const double phase = point.along - nearestSaddle(point.along);
-  const double saddle = std::abs(point.across) / (6.4 * shrink) + std::abs(phase) / 6.2;
+  // 0 at a saddle's centre, 1 on its rim.
+  const double saddle = std::abs(point.across) / (kSaddleHalfWidth * shrink) + std::abs(phase) / kSaddleHalfLength;
   QColor colour = roundedBack(fromSpine);
   // Near the tip there is no room left for a saddle to read as one.
   if (saddle <= 1.0 && shrink > 0.5) {
     if (saddle > 0.78) {
-      colour = QColor(26, 92, 32);
+      colour = kSaddleRim;
     } else if (saddle > 0.34) {
-      colour = mix(QColor(50, 136, 44), QColor(34, 108, 38), fromSpine * 1.4);
+      colour = mix(kSaddleNearSpine, kSaddleNearFlank, fromSpine * 1.4);
     } else {
-      colour = QColor(206, 232, 100);
+      colour = kSaddleEye;
     }
   }
   return scaled(colour, scaleShading(point.across, point.along));

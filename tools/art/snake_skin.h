@@ -7,9 +7,9 @@
 namespace art {
 
 struct SkinPoint {
-  double across;     // from the spine, in pixels
-  double along;      // from the piece's leading edge, in pixels
-  double halfWidth;  // of the body at this point
+  double across;           // from the spine, in pixels
+  double along;            // from the piece's leading edge, in pixels
+  double halfWidth;        // of the body at this point
   double saddleHalfWidth;  // of the body at the centre of the nearest saddle
 };
 
@@ -20,8 +20,7 @@ inline const QColor kSkinOutline(22, 80, 30);
 QColor backColour(const SkinPoint& point, double fullHalfWidth);
 // Where along a piece the saddle nearest to `along` is centred.
 double nearestSaddle(double along);
-// The head's skin: the same rounded back, without the saddles.
+// The head's skin: the same rounded back, smooth, without saddles or scales.
 QColor headColour(const SkinPoint& point);
-bool isOutline(const SkinPoint& point);
 
 }  // namespace art

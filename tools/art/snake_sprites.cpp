@@ -1,7 +1,6 @@
 #include "tools/art/snake_sprites.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +16,8 @@ namespace {
 constexpr double kSpine = (kBandFirstColumn + kBandLastColumn + 1) / 2.0;
 constexpr double kBandHalfWidth = (kBandLastColumn + 1 - kBandFirstColumn) / 2.0;
 const QColor kWhite(255, 255, 255);
+const QColor kEyeWhite(240, 250, 228);
+const QColor kPupil(0, 0, 0);
 
 // Half the width of a symmetric outline at each sub-pixel row, measured from the spine; a
 // negative value marks a row the outline does not reach.
@@ -70,15 +71,19 @@ platform::Bitmap drawBodyUp() {
 
 platform::Bitmap drawTailUp() {
   SupersampledCanvas canvas(kCellSide, kCellSide, kWhite);
-  // Full width where it meets the body, then an ever slower taper to a tip three pixels wide.
+  // Full width where it meets the body, then an ever slower taper to a tip three pixels wide
+  // whose last rows are straight, so that no faint fringe widens it at the edge.
   constexpr double kFullWidthRows = 5.0;
   constexpr double kTipHalfWidth = 1.5;
+  constexpr double kTipRows = 30.0;
   QPainterPath tail;
   tail.moveTo(kSpine - kBandHalfWidth, -1);
   tail.lineTo(kSpine - kBandHalfWidth, kFullWidthRows);
-  tail.cubicTo(kSpine - kBandHalfWidth, 14, kSpine - 3.5, 24, kSpine - kTipHalfWidth, kCellSide + 1);
+  tail.cubicTo(kSpine - kBandHalfWidth, 15, kSpine - kTipHalfWidth - 1.2, 24, kSpine - kTipHalfWidth, kTipRows);
+  tail.lineTo(kSpine - kTipHalfWidth, kCellSide + 1);
   tail.lineTo(kSpine + kTipHalfWidth, kCellSide + 1);
-  tail.cubicTo(kSpine + 3.5, 24, kSpine + kBandHalfWidth, 14, kSpine + kBandHalfWidth, kFullWidthRows);
+  tail.lineTo(kSpine + kTipHalfWidth, kTipRows);
+  tail.cubicTo(kSpine + kTipHalfWidth + 1.2, 24, kSpine + kBandHalfWidth, 15, kSpine + kBandHalfWidth, kFullWidthRows);
   tail.lineTo(kSpine + kBandHalfWidth, -1);
   tail.closeSubpath();
   paintSkin(canvas, tail, [](const SkinPoint& point) { return backColour(point, kBandHalfWidth); });
@@ -108,15 +113,17 @@ platform::Bitmap drawHeadUp() {
     painter.setPen(Qt::NoPen);
     for (const double side : {-1.0, 1.0}) {
       // Pupils at the front of the eyes: the head looks the way it goes.
-      const QPointF eye(kSpine + side * 7.5, 10.0);
+      const QPointF eye(kSpine + side * 8.0, 10.0);
       painter.setBrush(kSkinOutline);
-      painter.drawEllipse(eye, 4.0, 4.0);
-      painter.setBrush(QColor(240, 250, 228));
-      painter.drawEllipse(eye, 3.0, 3.0);
-      painter.setBrush(QColor(0, 0, 0));
-      painter.drawEllipse(eye + QPointF(0, -1.2), 2.0, 2.0);
+      painter.drawEllipse(eye, 4.5, 4.5);
+      painter.setBrush(kEyeWhite);
+      painter.drawEllipse(eye, 3.5, 3.5);
+      painter.setBrush(kPupil);
+      painter.drawEllipse(eye + QPointF(0, -1.3), 2.2, 2.2);
+      // A glint on each pupil, on the same side of both, so the pair looks lit from one light.
       painter.setBrush(kWhite);
-      painter.drawRect(QRectF(std::floor(eye.x()) - (side < 0 ? 1 : 0), std::floor(eye.y()) - 3, 1, 1));
+      painter.drawRect(QRectF(eye.x() - 1.5, eye.y() - 3.0, 1, 1));
+      // Nostrils near the tip of the snout.
       painter.setBrush(kSkinOutline);
       painter.drawEllipse(QPointF(kSpine + side * 2.5, 2.5), 0.8, 0.9);
     }

@@ -1,0 +1,112 @@
+// The program icon: two 50 x 39 images, a colour one that is wholly opaque and a plain white
+// one, laid out as Windows and Qt's icon reader expect.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include "tests/art/committed_art.h"
+
+namespace art_tests {
+namespace {
+
+constexpr int kWidth = 50;
+constexpr int kHeight = 39;
+constexpr std::size_t kMaskRowSize = 8;  // 50 bits, padded to four bytes
+constexpr std::size_t kMaskSize = kMaskRowSize * kHeight;
+
+struct IconImage {
+  std::uint16_t bitsPerPixel;
+  std::span<const std::uint8_t> data;  // its info header, colours, pixels and mask
+};
+
+class ProgramIcon : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(bytes_.size(), 6u + 2 * 16);
+    ASSERT_EQ(u16At(bytes_, 0), 0) << "reserved";
+    ASSERT_EQ(u16At(bytes_, 2), 1) << "an icon";
+    ASSERT_EQ(u16At(bytes_, 4), 2) << "two images";
+    for (std::size_t entry = 6; entry < 6 + 2 * 16; entry += 16) {
+      EXPECT_EQ(bytes_[entry], kWidth);
+      EXPECT_EQ(bytes_[entry + 1], kHeight);
+      EXPECT_EQ(u16At(bytes_, entry + 4), 1) << "planes";
+      const std::uint32_t size = u32At(bytes_, entry + 8);
+      const std::uint32_t offset = u32At(bytes_, entry + 12);
+      ASSERT_LE(std::size_t{offset} + size, bytes_.size());
+      images_.push_back({u16At(bytes_, entry + 6), std::span(bytes_).subspan(offset, size)});
+    }
+  }
+
+  const IconImage& imageOf(std::uint16_t bitsPerPixel) const {
+    for (const IconImage& image : images_) {
+      if (image.bitsPerPixel == bitsPerPixel) return image;
+    }
+    throw std::runtime_error("no image of " + std::to_string(bitsPerPixel) + " bits per pixel");
+  }
+
+  const std::vector<std::uint8_t> bytes_ = readResourceFile("icons/MAINICON.ico");
+  std::vector<IconImage> images_;
+};
+
+void expectIconHeader(const IconImage& image) {
+  ASSERT_GE(image.data.size(), 40u);
+  EXPECT_EQ(u32At(image.data, 0), 40u) << "header size";
+  EXPECT_EQ(i32At(image.data, 4), kWidth);
+  EXPECT_EQ(i32At(image.data, 8), 2 * kHeight) << "an icon's height counts its colours and its mask";
+  EXPECT_EQ(u16At(image.data, 14), image.bitsPerPixel);
+  EXPECT_EQ(u32At(image.data, 16), 0u) << "compression";
+}
+
+void expectClearMask(std::span<const std::uint8_t> mask) {
+  ASSERT_EQ(mask.size(), kMaskSize);
+  EXPECT_EQ(std::count(mask.begin(), mask.end(), 0), static_cast<std::ptrdiff_t>(kMaskSize)) << "nothing is transparent";
+}
+
+TEST_F(ProgramIcon, ColourImageIsOpaqueEverywhereWithAWhiteBackground) {
+  const IconImage& image = imageOf(32);
+  expectIconHeader(image);
+  constexpr std::size_t kPixelBytes = kWidth * 4 * kHeight;
+  ASSERT_EQ(image.data.size(), 40 + kPixelBytes + kMaskSize);
+  const auto pixels = image.data.subspan(40, kPixelBytes);
+  int translucent = 0;
+  for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) translucent += pixels[alpha] != 255;
+  EXPECT_EQ(translucent, 0);
+  // Rows are bottom-up: the last row stored is the top one, its first pixel the top-left corner.
+  const auto topLeft = pixels.subspan((kHeight - 1) * kWidth * 4, 3);
+  EXPECT_EQ(std::vector(topLeft.begin(), topLeft.end()), std::vector<std::uint8_t>(3, 255));
+  expectClearMask(image.data.subspan(40 + kPixelBytes));
+}
+
+TEST_F(ProgramIcon, OneBitImageIsPlainWhite) {
+  const IconImage& image = imageOf(1);
+  expectIconHeader(image);
+  ASSERT_EQ(image.data.size(), 40 + 8 + kMaskSize + kMaskSize);
+  const std::uint32_t colours[] = {u32At(image.data, 40) & 0xffffff, u32At(image.data, 44) & 0xffffff};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint8_t byte = image.data[48 + static_cast<std::size_t>(y) * kMaskRowSize + static_cast<std::size_t>(x / 8)];
+      const int index = (byte >> (7 - x % 8)) & 1;
+      EXPECT_EQ(colours[index], 0xffffffu) << "pixel " << x << ", " << y;
+    }
+  }
+  expectClearMask(image.data.subspan(48 + kMaskSize));
+}
+
+TEST_F(ProgramIcon, QtReadsBothImagesAtTheirSize) {
+  QByteArray data(reinterpret_cast<const char*>(bytes_.data()), static_cast<qsizetype>(bytes_.size()));
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, "ico");
+  ASSERT_EQ(reader.imageCount(), 2);
+  for (int index = 0; index < 2; ++index) {
+    ASSERT_TRUE(reader.jumpToImage(index));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(image.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);
+  }
+}
+
+}  // namespace
+}  // namespace art_tests

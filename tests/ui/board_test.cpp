@@ -1,0 +1,286 @@
+// The board window on the offscreen platform, in virtual time: its layout, the grid's pixels,
+// and the keys and menu commands reaching the game.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
+#include "game/constants.h"
+#include "game/uPictures.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/draw_grid.h"
+#include "platform/qt/pictures.h"
+#include "ui/ufrmplateau.h"
+#include "window_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+namespace colours = platform::colours;
+
+class BoardTest : public UiTest {
+ protected:
+  BoardTest() { board.show(); }
+
+  template <class Widget = QWidget>
+  Widget& part(const char* name) {
+    auto* found = board.findChild<Widget*>(name);
+    if (found == nullptr) throw std::logic_error(std::string("no component ") + name);
+    return *found;
+  }
+  QAction& action(const char* name) { return part<QAction>(name); }
+  game::BoardGame& game() { return board.Game(); }
+  platform::TDrawGrid& grid() { return part<platform::TDrawGrid>("Grille"); }
+
+  // "Nouvelle partie" from the menu, the countdown run out.
+  void startGame() { action("Nouveau1").trigger(); }
+  QImage grabGrid() { return grid().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // The 32 x 32 pixels of a cell, as the grid shows them.
+  QImage cell(const QImage& grabbed, int col, int row) { return grabbed.copy(grid().cellRect(col, row)); }
+  static QImage picture(const platform::Bitmap& bitmap) {
+    return platform::toImage(bitmap).convertToFormat(QImage::Format_RGB32);
+  }
+  static QImage filled(int width, int height, const QColor& colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+  }
+  void pressOnBoard(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(board.windowHandle(), key, modifiers);
+  }
+
+  Tfrmplateau board;
+};
+
+TEST_F(BoardTest, AtStartOnlyTheMenuBarAndAnEmptyGreyAreaShow) {
+  EXPECT_EQ(board.windowTitle(), "Jeu du Serpent");
+  EXPECT_EQ(part("PaPlateau").size(), QSize(844, 663));
+  EXPECT_EQ(board.centralWidget()->geometry().size(), QSize(844, 663));
+  EXPECT_EQ(board.minimumSize(), board.maximumSize());
+  EXPECT_TRUE(board.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(board.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(grid().isHidden());
+  EXPECT_TRUE(part("PaScore").isHidden());
+  EXPECT_TRUE(part("LaPause").isHidden());
+  EXPECT_TRUE(part("PaAfficherHiScore").isHidden());
+  EXPECT_EQ(part("PaPlateau").palette().color(QPalette::Window), colours::kBtnFace);
+}
+
+TEST_F(BoardTest, TheMenuHasItsTwoListsWithoutAcceleratorsOrShortcuts) {
+  const QList<QAction*> bar = board.menuBar()->actions();
+  ASSERT_EQ(bar.size(), 2);
+  const std::vector<std::pair<QString, std::vector<QString>>> expected = {
+      {"Fichier", {"Nouvelle partie", "", "Quitter"}}, {"?", {"Aide", "", "A Propos"}}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(bar[static_cast<qsizetype>(i)]->text(), expected[i].first);
+    const QList<QAction*> entries = bar[static_cast<qsizetype>(i)]->menu()->actions();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected[i].second.size()));
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+      EXPECT_EQ(entries[e]->isSeparator(), expected[i].second[static_cast<std::size_t>(e)].isEmpty());
+      EXPECT_EQ(entries[e]->text(), expected[i].second[static_cast<std::size_t>(e)]);
+      EXPECT_TRUE(entries[e]->shortcut().isEmpty());
+    }
+  }
+}
+
+TEST_F(BoardTest, TheComponentsSitWhereTheBoardPutsThem) {
+  startGame();
+  const struct {
+    const char* name;
+    QRect geometry;
+  } placed[] = {
+      {"PaPlateau", {0, 0, 844, 663}},      {"Grille", {0, 0, 665, 663}},        {"PaScore", {659, 0, 185, 663}},
+      {"PaAfficherScore", {0, 24, 185, 185}}, {"PaAfficherHiScore", {0, 232, 185, 185}},
+  };
+  for (const auto& p : placed) EXPECT_EQ(part(p.name).geometry(), p.geometry) << p.name;
+  const struct {
+    const char* name;
+    QPoint at;
+    const char* text;
+    const char* family;
+    int pixels;
+    bool bold;
+    QColor colour;
+  } labels[] = {
+      {"LaPause", {56, 528}, "Pause", "MS Sans Serif", 24, true, QColor(255, 0, 0)},
+      {"LaAffiche", {48, 16}, "SCORE", "Comic Sans MS", 24, true, colours::kWindowText},
+      {"LaScore", {8, 80}, "0", "Comic Sans MS", 33, false, colours::kHighlight},
+      {"Lahiscores", {40, 16}, "Hi-Scores", "Comic Sans MS", 21, true, colours::kWindowText},
+      {"LaNomHScore3", {8, 104}, "LaNomHScore3", "MS Sans Serif", 11, false, colours::kWindowText},
+      {"LaHScore5", {104, 152}, "LaHScore5", "MS Sans Serif", 11, false, colours::kWindowText},
+  };
+  for (const auto& l : labels) {
+    SCOPED_TRACE(l.name);
+    const QLabel& label = part<QLabel>(l.name);
+    EXPECT_EQ(label.pos(), l.at);
+    EXPECT_EQ(label.text(), l.text);
+    EXPECT_EQ(label.font().family(), l.family);
+    EXPECT_EQ(label.font().pixelSize(), l.pixels);
+    EXPECT_EQ(label.font().bold(), l.bold);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), l.colour);
+    // Sized to its text: nothing of it is cut off.
+    EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+    EXPECT_GE(label.height(), label.fontMetrics().height());
+  }
+  EXPECT_EQ(part("PaScore").palette().color(QPalette::Window), QColor(240, 202, 166));
+  EXPECT_EQ(part("PaAfficherScore").palette().color(QPalette::Window), colours::kBtnFace);
+  // The score panel lies over the grid's six rightmost pixel columns.
+  const QObjectList& children = part("PaPlateau").children();
+  EXPECT_GT(children.indexOf(&part("PaScore")), children.indexOf(&grid()));
+}
+
+TEST_F(BoardTest, AGameShowsTheGridAndTheScorePanelAndTheGameOverHidesTheGrid) {
+  startGame();
+  EXPECT_EQ(clock.now(), 3000u);
+  EXPECT_FALSE(grid().isHidden());
+  EXPECT_FALSE(part("PaScore").isHidden());
+  EXPECT_EQ(part<QLabel>("LaScore").text(), "0");
+  game().FrogCol = 0;
+  game().FrogRow = 18;
+  bool gameOverSeen = false;
+  At atTheWall(clock, 3200 + 1, [&] {  // the head left the board at 6200
+    gameOverSeen = true;
+    const QWidget* window = QApplication::activeModalWidget();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "frmGameOver");
+    EXPECT_TRUE(grid().isHidden());
+  });
+  clock.advance(3200 + 2000);
+  EXPECT_TRUE(gameOverSeen);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(grid().isHidden());
+  EXPECT_FALSE(part("PaScore").isHidden());
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(BoardTest, TheGridDrawsItsEdgeLinesAndCells) {
+  startGame();
+  game().FrogCol = 12;
+  game().FrogRow = 12;
+  const QImage g = grabGrid();
+  ASSERT_EQ(g.size(), QSize(665, 663));
+  // The sunken edge, 2 pixels on every side.
+  EXPECT_EQ(g.pixelColor(10, 0), colours::kBtnShadow);
+  EXPECT_EQ(g.pixelColor(0, 10), colours::kBtnShadow);
+  EXPECT_EQ(g.pixelColor(10, 1), colours::k3DDarkShadow);
+  EXPECT_EQ(g.pixelColor(10, 662), colours::kBtnHighlight);
+  EXPECT_EQ(g.pixelColor(664, 10), colours::kBtnHighlight);
+  EXPECT_EQ(g.pixelColor(10, 661), colours::k3DLight);
+  // Cell (c, r) covers 32 x 32 pixels from 33c, 33r of the client area, a silver line after it.
+  for (int c : {0, 7, 19}) {
+    const int lineX = 2 + 33 * c + 32;
+    EXPECT_EQ(g.pixelColor(lineX, 300), colours::kGridLine) << "line after column " << c;
+    EXPECT_EQ(g.pixelColor(lineX - 1, 300), colours::kWindow) << "column " << c;
+  }
+  for (int r : {0, 9, 18}) EXPECT_EQ(g.pixelColor(300, 2 + 33 * r + 32), colours::kGridLine) << "line after row " << r;
+  // Row 19 reaches the edge: no line below it; beyond the last column's line, window colour.
+  EXPECT_EQ(g.pixelColor(300, 2 + 33 * 19 + 31), colours::kWindow);
+  EXPECT_EQ(g.pixelColor(300, 2 + 33 * 19 + 32), colours::k3DLight);
+  EXPECT_EQ(g.pixelColor(2 + 660, 300), colours::kWindow);
+  // An empty cell is white; the selected cell (0, 0) is in the selection colour.
+  EXPECT_EQ(cell(g, 10, 15), filled(32, 32, colours::kWindow));
+  EXPECT_EQ(cell(g, 0, 0), filled(32, 32, colours::kHighlight));
+}
+
+TEST_F(BoardTest, TheFrogCoversTheTopOfItsCellAndLeavesABandOfSixPixelsBelow) {
+  startGame();
+  const QImage frog = picture(game::Pictures->Frog);
+  for (const auto& [col, row, band] : {std::tuple{0, 0, colours::kHighlight}, std::tuple{9, 14, colours::kWindow}}) {
+    game().FrogCol = col;
+    game().FrogRow = row;
+    const QImage shown = cell(grabGrid(), col, row);
+    EXPECT_EQ(shown.copy(0, 0, 32, 26), frog) << col << ", " << row;
+    EXPECT_EQ(shown.copy(0, 26, 32, 6), filled(32, 6, band)) << col << ", " << row;
+  }
+}
+
+TEST_F(BoardTest, ASegmentHidesTheFrogAndTheTailIsSeenOverTheBodyOnASharedCell) {
+  startGame();
+  clock.advance(200);  // the first move: head (5, 4), body (4, 4), tail (3, 4)
+  game().FrogCol = 5;
+  game().FrogRow = 4;
+  game().GrowSnake();  // a new body piece under the tail on (3, 4)
+  const QImage g = grabGrid();
+  EXPECT_EQ(cell(g, 5, 4), picture(game::Pictures->HeadRight));
+  EXPECT_EQ(cell(g, 4, 4), picture(game::Pictures->BodyRight));
+  EXPECT_EQ(cell(g, 3, 4), picture(game::Pictures->BackRight));
+}
+
+TEST_F(BoardTest, TheLastColumnShowsThirtyOfItsPixelColumnsBesideTheScorePanel) {
+  startGame();
+  game().FrogCol = 0;
+  game().FrogRow = 18;
+  const QImage plateau = part("PaPlateau").grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int cellLeft = 2 + 33 * 19;  // grid and plateau share their origin
+  EXPECT_EQ(plateau.pixelColor(cellLeft + 29, 300), colours::kWindow);
+  EXPECT_EQ(plateau.pixelColor(cellLeft + 30, 300), QColor(240, 202, 166));
+  EXPECT_EQ(plateau.pixelColor(658, 300), colours::kWindow);
+  EXPECT_EQ(plateau.pixelColor(659, 300), QColor(240, 202, 166));
+}
+
+TEST_F(BoardTest, ArrowsPAndEscReachTheGameWhateverTheModifiers) {
+  startGame();
+  EXPECT_EQ(grid().focusPolicy(), Qt::NoFocus);
+  pressOnBoard(Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(game().LastArrow, game::kKeyUp);
+  pressOnBoard(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(game().LastArrow, game::kKeyRight);
+  pressOnBoard(Qt::Key_P, Qt::ShiftModifier);
+  EXPECT_FALSE(game().TimerSnake.Enabled());
+  pressOnBoard(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(game().TimerSnake.Enabled());
+  pressOnBoard(Qt::Key_Escape);
+  EXPECT_FALSE(board.isVisible());
+  EXPECT_EQ(game().Segments, nullptr);
+}
+
+TEST_F(BoardTest, KeysDuringTheCountdownAndTheGameOverWindowDoNotReachTheBoard) {
+  // The countdown of the first game: Esc and an arrow pressed on the board are blocked.
+  At duringCountdown(clock, 1500, [&] {
+    pressOnBoard(Qt::Key_Escape);
+    pressOnBoard(Qt::Key_Down);
+  });
+  startGame();
+  EXPECT_TRUE(board.isVisible());
+  EXPECT_EQ(game().LastArrow, game::kKeyRight);
+  game().FrogCol = 0;
+  game().FrogRow = 18;
+
+  At duringGameOver(clock, 3200 + 1000, [&] {
+    ASSERT_TRUE(grid().isHidden());
+    pressOnBoard(Qt::Key_Escape);
+    pressOnBoard(Qt::Key_P);
+  });
+  clock.advance(3200 + 2000);
+  EXPECT_TRUE(board.isVisible());
+  EXPECT_FALSE(game().TimerSnake.Enabled());
+  EXPECT_FALSE(game().TimerPause.Enabled());
+}
+
+TEST_F(BoardTest, QuitterClosesTheBoard) {
+  startGame();
+  action("Quitter1").trigger();
+  EXPECT_FALSE(board.isVisible());
+  EXPECT_EQ(game().Segments, nullptr);
+}
+
+TEST_F(BoardTest, AHelpOrAboutWindowDoesNotPauseARunningGame) {
+  startGame();
+  game().FrogCol = 0;
+  game().FrogRow = 18;
+  for (const char* entry : {"Aide1", "APropos1"}) {
+    const std::uint64_t opened = clock.now();
+    At closeIt(clock, 1000, [] { QApplication::activeModalWidget()->close(); });
+    action(entry).trigger();
+    EXPECT_EQ(clock.now(), opened + 1000) << entry;
+  }
+  EXPECT_TRUE(game().TimerSnake.Enabled());
+  EXPECT_EQ((*game().Segments)[0]->Col, 4 + 10);  // ten ticks went by behind the windows
+}
+
+}  // namespace
+}  // namespace ui::testing
