@@ -125,6 +125,8 @@ void Tfrmplateau::ShowCountdown() {
     delete countdown.data();
     throw;
   }
+  // The game starts now: the keys must come to the board, not to where the countdown was.
+  activateWindow();
 }
 
 void Tfrmplateau::ShowGameOver() {

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# End to end: the real program on an X server of its own (Xvfb), played with real X mouse and
+# key events: the menu, the countdown, the snake moving, a turn, the wall, "GAME OVER", Esc.
+# What the screen shows is read from screenshots, kept in the folder given.
+#   play_test.sh GAME SCREENSHOT_DIR
+set -euo pipefail
+
+game=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# A display number nobody uses.
+display=""
+for number in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+    display=":$number"
+    break
+  fi
+done
+[ -n "$display" ] || fail "no free X display"
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+
+# Polls a condition every 50 ms until it holds or the time (seconds) runs out.
+wait_for() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not happen within $seconds s"
+    sleep 0.05
+  done
+}
+
+wait_for "the X server" 10 xdpyinfo >/dev/null 2>&1
+
+shot() { import -window root "$shots/$1.png"; }
+# The colour of one pixel of the last screenshot taken into now.png, as RRGGBB.
+pixel() { convert "$shots/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
+look() { import -window root "$shots/now.png"; }
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
+# Whether the pixel at x, y of now.png is clearly green.
+is_green() {
+  local hex red green blue
+  hex=$(pixel "$1" "$2")
+  red=$((16#${hex:0:2})) green=$((16#${hex:2:2})) blue=$((16#${hex:4:2}))
+  [ "$green" -gt $((red + 30)) ] && [ "$green" -gt $((blue + 30)) ]
+}
+# Whether any pixel of a window's area in now.png is pure red.
+shows_red() {
+  local window=$1 WIDTH HEIGHT X Y SCREEN WINDOW
+  [ -n "$window" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$(convert "$shots/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" txt:- | grep -ci '#FF0000')" -gt 0 ]
+}
+
+"$game" >"$shots/game.log" 2>&1 &
+game_pid=$!
+board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
+wait_for "the board window" 20 board_shown
+board=$(visible_window 'Jeu du Serpent')
+eval "$(xdotool getwindowgeometry --shell "$board")"
+left=$X top=$Y
+xdotool windowfocus "$board"
+look
+cp "$shots/now.png" "$shots/01-start.png"
+[ "$(pixel $((left + 300)) $((top + 300)))" = "F0F0F0" ] || fail "the board does not open empty and grey"
+
+# "Fichier", then its first entry, "Nouvelle partie".
+xdotool mousemove $((left + 25)) $((top + 10)) click 1
+sleep 0.3
+xdotool key Down Return
+countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
+wait_for "the countdown" 5 countdown_shown
+countdown_digit() { look; shows_red "$(visible_window frmDepart)"; }
+wait_for "a red digit in the countdown" 3 countdown_digit
+cp "$shots/now.png" "$shots/02-countdown.png"
+
+# The grid: its top-left cell is the selected one, in the selection colour.
+grid_shown() {
+  look
+  local found
+  found=$(convert "$shots/now.png" -crop "40x80+${left}+${top}" txt:- | awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
+  [ -n "$found" ] || return 1
+  cell_left=$((left + ${found%,*}))
+  cell_top=$((top + ${found#*,}))
+}
+wait_for "the board after the countdown" 8 grid_shown
+# One line per row of the grid in now.png, one character per cell: '#' where a piece of the
+# snake (or the frog) makes the cell green on average, '.' elsewhere.
+cells() {
+  convert "$shots/now.png" -crop "660x660+${cell_left}+${cell_top}" +repage -scale 20x20 -depth 8 -compress none ppm:- |
+    awk '{ for (i = 1; i <= NF; i++) value[n++] = $i }
+      END {
+        for (r = 0; r < 20; r++) {
+          line = ""
+          for (c = 0; c < 20; c++) {
+            at = 4 + 3 * (20 * r + c)
+            red = value[at] + 0; green = value[at + 1] + 0; blue = value[at + 2] + 0
+            line = line ((green > red + 20 && green > blue + 20) ? "#" : ".")
+          }
+          print line
+        }
+      }'
+}
+# The head's column on row 4: the right end of the first run of snake cells.
+head_column() {
+  cells | awk 'NR == 5 { if (match($0, /##+/)) print RSTART + RLENGTH - 2; else print -1 }'
+}
+look
+first=$(head_column)
+[ "$first" -ge 3 ] || fail "no snake on row 4"
+moved_on() { look; [ "$(head_column)" -gt "$first" ]; }
+wait_for "the snake moving right" 5 moved_on
+cp "$shots/now.png" "$shots/03-moving.png"
+
+# Down: the snake turns and leaves row 4. The screen runs a tick or two behind the key, so the
+# turn shows within a few columns of where the head was seen.
+column=$(head_column)
+xdotool key Down
+turned() {
+  look
+  cells | awk -v from="$column" 'NR == 7 { exit !(substr($0, from + 1, 4) ~ /#/) }'
+}
+wait_for "the turn down" 5 turned
+cp "$shots/now.png" "$shots/04-turned.png"
+eval "$(xdotool getwindowgeometry --shell "$board")"
+convert "$shots/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/board-in-play.png"
+
+# Down to the wall: "GAME OVER", and the grid gone behind it.
+game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
+wait_for "the game-over window" 10 game_over_shown
+game_over_text() { look; shows_red "$(visible_window frmGameOver)"; }
+wait_for "red text in the game-over window" 2 game_over_text
+cp "$shots/now.png" "$shots/05-game-over.png"
+game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
+wait_for "the game-over window closing" 6 game_over_gone
+look
+cp "$shots/now.png" "$shots/06-over.png"
+[ "$(pixel "$cell_left" "$cell_top")" != "0078D7" ] || fail "the grid still shows after the game"
+
+# Esc ends the program, with status 0.
+xdotool windowfocus "$board"
+xdotool key Escape
+exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for "the program ending on Esc" 10 exited
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "The game played from the menu to the wall and ended on Esc; screenshots in $shots"
