@@ -1,4 +1,6 @@
-// TfrmAide: a static window opened from the "?" menu.
+// TfrmAide: the help window of the "?" menu, the goal of the game and its keys beside a
+// picture of the arrow keys. All it shows and does is in its window definition: its only
+// tab stop, Ok, has the focus from the start, so Enter or Space closes it with the OK result.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@ class frmAide;
 
 class TfrmAide final : public platform::TForm {
  public:
+  // Throws EResNotFound or EInvalidGraphic, as loading a window's picture does.
   TfrmAide();
   ~TfrmAide() override;
 

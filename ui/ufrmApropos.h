@@ -1,4 +1,6 @@
-// TfrmAPropos: a static window opened from the "?" menu.
+// TfrmAPropos: the about window of the "?" menu, an illustration and the developer's credit
+// in a plain frame. All it shows and does is in its window definition: its only tab stop, Ok,
+// has the focus from the start, so Enter or Space closes it with the OK result.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@ class frmAPropos;
 
 class TfrmAPropos final : public platform::TForm {
  public:
+  // Throws EResNotFound or EInvalidGraphic, as loading a window's picture does.
   TfrmAPropos();
   ~TfrmAPropos() override;
 

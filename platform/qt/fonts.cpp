@@ -8,9 +8,11 @@ namespace platform {
 void installFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                              QStringList() << QStringLiteral("Comic Neue") << QStringLiteral("Comic Sans"));
+  // Liberation Sans has the widths of the fonts the layouts were measured with; DejaVu Sans is
+  // wider and would wrap the help window's lines.
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), QStringList() << QStringLiteral("Microsoft Sans Serif")
-                                                                            << QStringLiteral("DejaVu Sans")
-                                                                            << QStringLiteral("Liberation Sans"));
+                                                                            << QStringLiteral("Liberation Sans")
+                                                                            << QStringLiteral("DejaVu Sans"));
 }
 
 }  // namespace platform

@@ -27,9 +27,10 @@ int VirtualModalLoop::run(QDialog& window) {
   window.setWindowModality(Qt::ApplicationModal);
   window.setResult(QDialog::Rejected);
   window.show();
-  QCoreApplication::sendPostedEvents();
+  // Lets the window be activated and its first control take the focus, as on a real screen.
+  QCoreApplication::processEvents();
   clock_.runUntil([&] {
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     return guard.isNull() || !guard->isVisible();
   });
   const int result = guard.isNull() ? int{QDialog::Rejected} : guard->result();
