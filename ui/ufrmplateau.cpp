@@ -79,12 +79,19 @@ void Tfrmplateau::Quitter1Click() { close(); }
 
 void Tfrmplateau::Aide1Click() {
   TfrmAide window;
-  platform::showModal(window);
+  showOverBoard(window);
 }
 
 void Tfrmplateau::APropos1Click() {
   TfrmAPropos window;
+  showOverBoard(window);
+}
+
+void Tfrmplateau::showOverBoard(QDialog& window) {
   platform::showModal(window);
+  // Back to the board, whatever the window system does with the focus of a closed window:
+  // the arrows, P and Esc are the board's.
+  activateWindow();
 }
 
 void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
@@ -120,16 +127,14 @@ void Tfrmplateau::ShowCountdown() {
   // The countdown releases itself once closed; should showing it fail, it is released here.
   QPointer<TfrmDepart> countdown = new TfrmDepart();
   try {
-    platform::showModal(*countdown);
+    showOverBoard(*countdown);
   } catch (...) {
     delete countdown.data();
     throw;
   }
-  // The game starts now: the keys must come to the board, not to where the countdown was.
-  activateWindow();
 }
 
 void Tfrmplateau::ShowGameOver() {
   TfrmGameOver window;
-  platform::showModal(window);
+  showOverBoard(window);
 }

@@ -16,6 +16,7 @@ namespace Ui {
 class frmplateau;
 }
 
+class QDialog;
 class QLabel;
 class QPainter;
 class QPixmap;
@@ -48,6 +49,7 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void Quitter1Click();
   void Aide1Click();
   void APropos1Click();
+  void showOverBoard(QDialog& window);
   void drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const;
 
   // BoardComponents

@@ -155,8 +155,7 @@ look
 cp "$shots/now.png" "$shots/06-over.png"
 [ "$(pixel "$cell_left" "$cell_top")" != "0078D7" ] || fail "the grid still shows after the game"
 
-# Esc ends the program, with status 0.
-xdotool windowfocus "$board"
+# Esc ends the program, with status 0: the board has the keys again once the window is gone.
 xdotool key Escape
 exited() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for "the program ending on Esc" 10 exited
