@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
@@ -12,7 +11,8 @@
 
 namespace game {
 
-BoardGame::BoardGame(BoardComponents& components) : components_(components) {
+BoardGame::BoardGame(BoardComponents& components, platform::TimerBackend& clock)
+    : TimerSnake(clock), TimerPause(clock), components_(components), clock_(clock) {
   CreatePictures();
   TimerSnake.SetEnabled(false);
   TimerSnake.SetInterval(kStartInterval);
@@ -92,8 +92,7 @@ bool BoardGame::HeadIsSafe() const {
 
 void BoardGame::PlaceFrog() {
   // Reseeded at every placement, so that no two games see the same frogs.
-  std::mt19937 engine(static_cast<std::mt19937::result_type>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  std::mt19937 engine(static_cast<std::mt19937::result_type>(clock_.nowNanoseconds()));
   std::uniform_int_distribution<std::int32_t> cell(0, kFrogCells - 1);
   FrogCol = cell(engine);
   FrogRow = cell(engine);
@@ -115,7 +114,8 @@ void BoardGame::GrowSnake() {
 }
 
 void BoardGame::SpeedUp() {
-  TimerSnake.SetEnabled(false);
+  // A new interval starts the period afresh: the next tick comes one full new interval after
+  // the frog. Should no timer be had for it, the tick goes on at its old pace.
   TimerSnake.SetInterval(std::max(kFastestInterval, TimerSnake.Interval() * 19 / 20));
   TimerSnake.SetEnabled(true);
 }
@@ -152,7 +152,14 @@ void BoardGame::Nouveau1Click() {
   TimerSnake.SetInterval(kStartInterval);
   ShowScore();
   PlaceFrog();
-  TimerSnake.SetEnabled(true);
+  try {
+    TimerSnake.SetEnabled(true);
+  } catch (...) {
+    // No game starts: the new snake stands as a finished game would, ready for the next one.
+    components_.HideGrid();
+    components_.ShowScorePanel();
+    throw;
+  }
   components_.ShowGrid();
   components_.ShowScorePanel();
 }

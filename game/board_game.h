@@ -14,8 +14,9 @@ namespace game {
 class BoardGame {
  public:
   // Makes the sprite set if it does not exist yet (throws as CreatePictures() does). The
-  // timers run on the application's timer backend.
-  explicit BoardGame(BoardComponents& components);
+  // timers run on the clock given, which also seeds the frog's placements.
+  explicit BoardGame(BoardComponents& components,
+                     platform::TimerBackend& clock = platform::applicationTimerBackend());
   BoardGame(const BoardGame&) = delete;
   BoardGame& operator=(const BoardGame&) = delete;
 
@@ -59,6 +60,7 @@ class BoardGame {
   void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
 
   BoardComponents& components_;
+  platform::TimerBackend& clock_;
 };
 
 }  // namespace game

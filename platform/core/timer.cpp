@@ -19,46 +19,34 @@ void setApplicationTimerBackend(TimerBackend* backend) { applicationBackend = ba
 
 TTimer::TTimer(TimerBackend& backend) : backend_(backend) {}
 
-TTimer::~TTimer() { disarm(); }
+TTimer::~TTimer() {
+  if (armed_) backend_.disarm(handle_);
+}
 
 void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  update();
+  if (enabled != enabled_) apply(enabled, interval_, onTimer_);
 }
 
 void TTimer::SetInterval(std::uint32_t intervalMs) {
-  if (intervalMs == interval_) return;
+  if (intervalMs != interval_) apply(enabled_, intervalMs, onTimer_);
+}
+
+void TTimer::SetOnTimer(std::function<void()> handler) { apply(enabled_, interval_, std::move(handler)); }
+
+void TTimer::apply(bool enabled, std::uint32_t intervalMs, std::function<void()> handler) {
+  const bool arm = enabled && intervalMs != 0 && handler;
+  TimerBackend::Handle newHandle = 0;
+  if (arm) newHandle = backend_.arm(intervalMs, *this);  // may throw: nothing changed yet
+  if (armed_) backend_.disarm(handle_);
+  enabled_ = enabled;
   interval_ = intervalMs;
-  update();
-}
-
-void TTimer::SetOnTimer(std::function<void()> handler) {
   onTimer_ = std::move(handler);
-  update();
-}
-
-void TTimer::update() {
-  disarm();
-  if (!enabled_ || interval_ == 0 || !onTimer_) return;
-  try {
-    handle_ = backend_.arm(interval_, *this);
-  } catch (...) {
-    enabled_ = false;
-    throw;
-  }
-  armed_ = true;
-}
-
-void TTimer::disarm() {
-  if (!armed_) return;
-  armed_ = false;
-  backend_.disarm(handle_);
+  armed_ = arm;
+  handle_ = newHandle;
 }
 
 void TTimer::timerFired() {
-  // The handler may change or destroy nothing of this timer but its settings; a copy keeps the
-  // handler alive if it rebinds OnTimer while running.
+  // A copy keeps the handler alive should it rebind OnTimer while it runs.
   const std::function<void()> handler = onTimer_;
   dispatch(handler);
 }

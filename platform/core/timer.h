@@ -23,15 +23,18 @@ class TimerClient {
   ~TimerClient() = default;
 };
 
-// Where timers get their events from. Each arm() is a fresh periodic schedule whose first event
-// comes one period later; disarm() ends it. arm() throws EOutOfResources when it cannot provide
-// a timer.
+// The clock the program's time comes from, and where timers get their events. Each arm() is a
+// fresh periodic schedule whose first event comes one period later; disarm() ends it. arm()
+// throws EOutOfResources when it cannot provide a timer. A timer's event does not come again
+// while its handler is still running (in a nested loop, say).
 class TimerBackend {
  public:
   using Handle = std::uint64_t;
   virtual ~TimerBackend() = default;
   virtual Handle arm(std::uint32_t periodMs, TimerClient& client) = 0;
   virtual void disarm(Handle handle) = 0;
+  // A high-resolution reading of the clock, in nanoseconds from an arbitrary origin.
+  virtual std::uint64_t nowNanoseconds() const = 0;
 };
 
 // The backend that timers made without an explicit one use. Set once by the program (or by a
@@ -48,16 +51,17 @@ class TTimer final : private TimerClient {
 
   bool Enabled() const { return enabled_; }
   std::uint32_t Interval() const { return interval_; }
-  // Each setter may throw EOutOfResources when the timer has to start and cannot; the timer is
-  // then left stopped, with Enabled() false, so that it never claims to run when it does not.
+  // Each setter may throw EOutOfResources when the timer has to start and cannot. The timer is
+  // then left as it was before the call: a running timer keeps running on its old schedule, a
+  // stopped one stays stopped, so Enabled() never claims a timer that does not run.
   void SetEnabled(bool enabled);
   void SetInterval(std::uint32_t intervalMs);
   void SetOnTimer(std::function<void()> handler);
 
  private:
   void timerFired() override;
-  void update();
-  void disarm();
+  // Takes the new settings, arming the new schedule before the old one is given up.
+  void apply(bool enabled, std::uint32_t intervalMs, std::function<void()> handler);
 
   TimerBackend& backend_;
   std::function<void()> onTimer_;

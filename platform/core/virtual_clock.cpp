@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/errors.h"
 
@@ -9,7 +10,9 @@ namespace platform {
 
 TimerBackend::Handle VirtualClock::arm(std::uint32_t periodMs, TimerClient& client) {
   ++armCalls_;
-  if (refusalsLeft_ > 0) {
+  if (refusalsLeft_ > 0 && grantsBeforeRefusal_ > 0) {
+    --grantsBeforeRefusal_;
+  } else if (refusalsLeft_ > 0) {
     --refusalsLeft_;
     throw EOutOfResources(kNoTimersMessage);
   }
@@ -20,36 +23,52 @@ TimerBackend::Handle VirtualClock::arm(std::uint32_t periodMs, TimerClient& clie
 
 void VirtualClock::disarm(Handle handle) { timers_.erase(handle); }
 
-std::map<TimerBackend::Handle, VirtualClock::Armed>::iterator VirtualClock::earliest() {
-  return std::min_element(timers_.begin(), timers_.end(),
-                          [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+std::map<TimerBackend::Handle, VirtualClock::Armed>::const_iterator VirtualClock::next() const {
+  auto best = timers_.end();
+  for (auto timer = timers_.begin(); timer != timers_.end(); ++timer) {
+    if (firing_.contains(timer->first)) continue;
+    if (best == timers_.end() || timer->second.due < best->second.due) best = timer;
+  }
+  return best;
+}
+
+std::map<TimerBackend::Handle, VirtualClock::Armed>::iterator VirtualClock::next() {
+  const auto found = std::as_const(*this).next();
+  return found == timers_.cend() ? timers_.end() : timers_.find(found->first);
 }
 
 std::optional<std::uint64_t> VirtualClock::nextDue() const {
-  if (timers_.empty()) return std::nullopt;
-  return const_cast<VirtualClock*>(this)->earliest()->second.due;
+  const auto timer = next();
+  if (timer == timers_.end()) return std::nullopt;
+  return timer->second.due;
 }
 
 void VirtualClock::fire(std::map<Handle, Armed>::iterator timer) {
+  const Handle handle = timer->first;
   now_ = std::max(now_, timer->second.due);
-  timer->second.due += timer->second.period;
+  // Events missed while the handler was busy are not made up for.
+  while (timer->second.due <= now_) timer->second.due += timer->second.period;
+  firing_.insert(handle);
   // The client may disarm or destroy its timer while it runs: nothing of it is touched after.
-  timer->second.client->timerFired();
+  try {
+    timer->second.client->timerFired();
+  } catch (...) {
+    firing_.erase(handle);
+    throw;
+  }
+  firing_.erase(handle);
 }
 
 void VirtualClock::advance(std::uint64_t ms) {
   const std::uint64_t target = now_ + ms;
-  while (!timers_.empty()) {
-    const auto timer = earliest();
-    if (timer->second.due > target) break;
-    fire(timer);
-  }
+  for (auto timer = next(); timer != timers_.end() && timer->second.due <= target; timer = next()) fire(timer);
   now_ = std::max(now_, target);
 }
 
 bool VirtualClock::fireNext() {
-  if (timers_.empty()) return false;
-  fire(earliest());
+  const auto timer = next();
+  if (timer == timers_.end()) return false;
+  fire(timer);
   return true;
 }
 

@@ -1,12 +1,15 @@
 // A timer backend on virtual time, for tests: time moves only when advanced, due events fire
 // in time order (ties in the order their timers were armed), and a handler may arm, disarm or
-// re-arm timers, its own included. Modal windows under test run their nested loop on it.
+// re-arm timers, its own included. Modal windows under test run their nested loop on it. As
+// with Qt's timers, a timer whose handler runs a nested loop does not fire again until the
+// handler returns; it then fires once and keeps its schedule.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/core/timer.h"
 
@@ -16,6 +19,7 @@ class VirtualClock final : public TimerBackend {
  public:
   Handle arm(std::uint32_t periodMs, TimerClient& client) override;
   void disarm(Handle handle) override;
+  std::uint64_t nowNanoseconds() const override { return now_ * 1'000'000; }
 
   std::uint64_t now() const { return now_; }
   // Fires every event due up to now() + ms, then stands at that time (or later, if a handler
@@ -31,8 +35,12 @@ class VirtualClock final : public TimerBackend {
   // Time of the next due event, if any timer is armed.
   std::optional<std::uint64_t> nextDue() const;
 
-  // The next `count` calls of arm() throw EOutOfResources, as a system with no timer left does.
-  void refuseArms(int count = 1) { refusalsLeft_ = count; }
+  // After granting `granted` more calls of arm(), the next `count` throw EOutOfResources, as a
+  // system with no timer left does.
+  void refuseArms(int count = 1, std::uint64_t granted = 0) {
+    refusalsLeft_ = count;
+    grantsBeforeRefusal_ = granted;
+  }
   // How many times arm() was called, refused calls included.
   std::uint64_t armCalls() const { return armCalls_; }
 
@@ -42,14 +50,18 @@ class VirtualClock final : public TimerBackend {
     std::uint64_t due;
     TimerClient* client;
   };
-  // Earliest due first; among equals the one armed first (handles only grow).
-  std::map<Handle, Armed>::iterator earliest();
+  // The next timer to fire: earliest due first, among equals the one armed first (handles only
+  // grow); timers whose handler is running are passed over. end() when there is none.
+  std::map<Handle, Armed>::iterator next();
+  std::map<Handle, Armed>::const_iterator next() const;
   void fire(std::map<Handle, Armed>::iterator timer);
 
   std::map<Handle, Armed> timers_;
+  std::set<Handle> firing_;
   std::uint64_t now_ = 0;
   Handle nextHandle_ = 1;
   int refusalsLeft_ = 0;
+  std::uint64_t grantsBeforeRefusal_ = 0;
   std::uint64_t armCalls_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_timer_backend.h"
 
 #include <QTimerEvent>
+#include <chrono>
 #include <limits>
 
 #include "platform/core/errors.h"
@@ -20,6 +21,11 @@ void QtTimerBackend::disarm(Handle handle) {
   const int id = static_cast<int>(handle);
   killTimer(id);
   clients_.erase(id);
+}
+
+std::uint64_t QtTimerBackend::nowNanoseconds() const {
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 void QtTimerBackend::timerEvent(QTimerEvent* event) {

@@ -13,6 +13,7 @@ class QtTimerBackend final : public QObject, public TimerBackend {
  public:
   Handle arm(std::uint32_t periodMs, TimerClient& client) override;
   void disarm(Handle handle) override;
+  std::uint64_t nowNanoseconds() const override;
 
  protected:
   void timerEvent(QTimerEvent* event) override;

@@ -141,6 +141,40 @@ TEST_F(TimerTest, WhenNoTimerCanBeHadStartingFailsAndTheTimerStaysStopped) {
   EXPECT_EQ(fired, (Times{1200}));
 }
 
+TEST_F(TimerTest, ARunningTimerRefusedANewScheduleKeepsItsOldOne) {
+  TTimer timer(clock);
+  timer.SetInterval(200);
+  bind(timer, fired);
+  clock.advance(250);
+  clock.refuseArms(1);
+  EXPECT_THROW(timer.SetInterval(300), EOutOfResources);
+  EXPECT_EQ(timer.Interval(), 200u);
+  EXPECT_TRUE(timer.Enabled());
+  clock.advance(400);
+  EXPECT_EQ(fired, (Times{200, 400, 600}));
+}
+
+TEST_F(TimerTest, ATimerWhoseHandlerWaitsInANestedLoopDoesNotFireAgainUntilItReturns) {
+  TTimer outer(clock), inner(clock);
+  outer.SetInterval(100);
+  inner.SetInterval(70);
+  std::vector<std::uint64_t> innerFired;
+  bind(inner, innerFired);
+  int depth = 0;
+  outer.SetOnTimer([&] {
+    EXPECT_EQ(++depth, 1) << "fired inside its own handler at " << clock.now();
+    fired.push_back(clock.now());
+    if (fired.size() == 1) {
+      const std::size_t before = innerFired.size();
+      clock.runUntil([&] { return innerFired.size() == before + 4; });  // until 350
+    }
+    --depth;
+  });
+  clock.advance(520);
+  // Overdue on return, it fires once at once, then keeps its schedule.
+  EXPECT_EQ(fired, (Times{100, 350, 400, 500}));
+}
+
 TEST_F(TimerTest, ADestroyedTimerFiresNoMore) {
   auto timer = std::make_unique<TTimer>(clock);
   bind(*timer, fired);

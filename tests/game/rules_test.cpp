@@ -86,6 +86,7 @@ TEST_F(RulesTest, GrowthAddsABodyPieceOnTheTailsCellThatFollowsOnTheNextMove) {
 TEST_F(RulesTest, TheFrogLandsOnColumnsAndRowsZeroToEighteenEveryOneOfThem) {
   std::set<std::int32_t> columns, rows;
   for (int i = 0; i < 2000; ++i) {
+    clock.advance(1);  // each placement reseeds from the clock
     game.PlaceFrog();
     ASSERT_GE(game.FrogCol, 0);
     ASSERT_LE(game.FrogCol, 18);

@@ -15,7 +15,7 @@
 namespace ui::testing {
 
 class UiTest : public ::testing::Test {
- protected:
+ public:
   UiTest() {
     platform::setApplicationTimerBackend(&clock);
     previousLoop_ = platform::setModalLoop(&loop);

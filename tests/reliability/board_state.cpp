@@ -1,0 +1,139 @@
+#include "board_state.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+
+#include "game/constants.h"
+#include "platform/qt/draw_grid.h"
+#include "ui/ufrmplateau.h"
+
+namespace reliability {
+
+namespace {
+
+bool shown(const Tfrmplateau& board, const char* name) {
+  const auto* widget = board.findChild<const QWidget*>(name);
+  return widget != nullptr && !widget->isHidden();
+}
+
+QString modalName() {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal->objectName() : QString();
+}
+
+bool onBoard(const game::TSnake& segment) {
+  return segment.Col >= 0 && segment.Col < game::kBoardColumns && segment.Row >= 0 && segment.Row < game::kBoardRows;
+}
+
+bool sameCell(const game::TSnake& a, const game::TSnake& b) { return a.Col == b.Col && a.Row == b.Row; }
+
+bool neighbours(const game::TSnake& a, const game::TSnake& b) {
+  return std::abs(a.Col - b.Col) + std::abs(a.Row - b.Row) == 1;
+}
+
+}  // namespace
+
+const char* nameOf(PlayState state) {
+  switch (state) {
+    case PlayState::NoGame: return "no game";
+    case PlayState::CountingDown: return "counting down";
+    case PlayState::Running: return "running";
+    case PlayState::Paused: return "paused";
+    case PlayState::Ending: return "ending";
+    case PlayState::Over: return "over";
+    case PlayState::Closed: return "closed";
+  }
+  return "?";
+}
+
+std::uint32_t intervalAfter(int frogs) {
+  std::uint32_t interval = game::kStartInterval;
+  for (int frog = 0; frog < frogs; ++frog) interval = std::max(game::kFastestInterval, interval * 19 / 20);
+  return interval;
+}
+
+PlayState playStateOf(const Tfrmplateau& board) {
+  if (!board.isVisible()) return PlayState::Closed;
+  const QString modal = modalName();
+  if (modal == QLatin1String("frmDepart")) return PlayState::CountingDown;
+  if (modal == QLatin1String("frmGameOver")) return PlayState::Ending;
+  const game::BoardGame& game = board.Game();
+  if (!game.Segments) return PlayState::NoGame;
+  if (game.TimerSnake.Enabled()) return PlayState::Running;
+  if (game.TimerPause.Enabled()) return PlayState::Paused;
+  return PlayState::Over;
+}
+
+std::string brokenRules(const Tfrmplateau& board) {
+  std::ostringstream broken;
+  const game::BoardGame& game = board.Game();
+  const PlayState state = playStateOf(board);
+  const bool tick = game.TimerSnake.Enabled();
+  const bool blink = game.TimerPause.Enabled();
+  const bool grid = shown(board, "Grille");
+  const bool panel = shown(board, "PaScore");
+  const bool label = shown(board, "LaPause");
+  const auto expect = [&](bool holds, const char* rule) {
+    if (!holds) broken << nameOf(state) << ": " << rule << "\n";
+  };
+
+  switch (state) {
+    case PlayState::Closed:
+      expect(!game.Segments, "the segments are released");
+      return broken.str();
+    case PlayState::NoGame:
+      expect(!tick && !blink && !grid && !panel && !label, "timers stopped, nothing shown");
+      break;
+    case PlayState::CountingDown:
+      expect(!tick && !blink && !label, "the old game stopped before the countdown");
+      break;
+    case PlayState::Running:
+      expect(!blink && grid && panel && !label, "no blink, grid and score shown, no \"Pause\"");
+      break;
+    case PlayState::Paused:
+      expect(grid && panel, "grid and score shown");
+      break;
+    case PlayState::Ending:
+    case PlayState::Over:
+      expect(!tick && !blink && !grid && panel && !label, "timers stopped, grid hidden, score shown");
+      break;
+  }
+  expect(game.TimerPause.Interval() == game::kBlinkInterval, "the blink keeps its second");
+  if (!game.Segments) return broken.str();
+
+  const game::TSegmentList& snake = *game.Segments;
+  const std::size_t length = snake.size();
+  expect(length >= 3, "at least three segments");
+  if (length < 3) return broken.str();
+  expect(snake.front()->Kind == game::skHead, "the head first");
+  expect(snake.back()->Kind == game::skTail, "the tail last");
+  for (std::size_t i = 1; i + 1 < length; ++i) expect(snake[i]->Kind == game::skBody, "body pieces between");
+
+  const bool finished = state == PlayState::Over || state == PlayState::Ending || state == PlayState::CountingDown;
+  for (std::size_t i = 1; i < length; ++i) {
+    const bool growthPair = i + 1 == length && sameCell(*snake[i - 1], *snake[i]);
+    expect(neighbours(*snake[i - 1], *snake[i]) || growthPair, "each segment beside the one ahead of it");
+    expect(onBoard(*snake[i]), "only the head leaves the board");
+    for (std::size_t j = i + 1; j < length; ++j) {
+      if (sameCell(*snake[i], *snake[j]) && !(j == i + 1 && j + 1 == length)) {
+        expect(false, "no two segments on one cell but the growth pair");
+      }
+    }
+  }
+  const bool headOnBody = std::any_of(snake.begin() + 1, snake.end(), [&](const auto& s) { return sameCell(*snake[0], *s); });
+  expect(finished || (onBoard(*snake[0]) && !headOnBody), "the head on the board and on no segment while the game goes on");
+
+  const int frogs = static_cast<int>(length) - 3;
+  expect(game.Score == game::kPointsPerFrog * frogs, "ten points for each piece grown");
+  const auto* score = board.findChild<const QLabel*>("LaScore");
+  expect(score && score->text() == QString::number(game.Score), "the score label shows the score");
+  expect(game.TimerSnake.Interval() == intervalAfter(frogs), "the tick's interval on its sequence");
+  expect(game.FrogCol >= 0 && game.FrogCol < game::kFrogCells && game.FrogRow >= 0 && game.FrogRow < game::kFrogCells,
+         "the frog in columns and rows 0 to 18");
+  return broken.str();
+}
+
+}  // namespace reliability

@@ -1,0 +1,116 @@
+// The system refuses a timer at each point where the game makes or starts one. Each time the
+// error is reported once, the board is left in a consistent state, and the next "Nouvelle
+// partie" plays a whole game.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "board_fixture.h"
+
+namespace reliability {
+namespace {
+
+struct Fault {
+  const char* where;
+  // Brings the board to the moment before the refused timer and returns what to do then.
+  std::function<void(class FaultTest&)> prepare;
+  std::function<void(class FaultTest&)> act;
+  PlayState after;
+};
+
+class FaultTest : public BoardFixture, public ::testing::WithParamInterface<Fault> {
+ public:
+  void startGame() {
+    choose("Nouveau1");
+    frogAside();
+  }
+  void playAWholeGame() {
+    startGame();
+    ASSERT_EQ(state(), PlayState::Running);
+    clock.runUntil([&] { return state() == PlayState::Over; });
+  }
+};
+
+TEST_P(FaultTest, IsReportedOnceAndTheGameGoesOn) {
+  const Fault& fault = GetParam();
+  fault.prepare(*this);
+  ASSERT_TRUE(reported.empty());
+  fault.act(*this);
+
+  EXPECT_EQ(reported, (std::vector<std::string>{"Pas assez de timers disponibles"}));
+  EXPECT_EQ(state(), fault.after) << nameOf(state());
+  std::string broken = brokenRules(*board);
+  if (std::string(fault.where) == "SpeedUp") {
+    // The tick goes on at its old pace: the one rule that cannot hold.
+    const std::string intervalRule = "running: the tick's interval on its sequence\n";
+    EXPECT_NE(broken.find(intervalRule), std::string::npos);
+    broken.erase(broken.find(intervalRule), intervalRule.size());
+  }
+  EXPECT_EQ(broken, "");
+
+  clock.advance(5000);  // nothing more goes wrong by itself
+  EXPECT_EQ(reported.size(), 1u);
+  playAWholeGame();
+  EXPECT_EQ(brokenRules(*board), "");
+  EXPECT_EQ(reported.size(), 1u);
+}
+
+const auto nothing = [](FaultTest&) {};
+const auto running = [](FaultTest& t) {
+  t.startGame();
+  t.clock.advance(300);
+};
+const auto paused = [](FaultTest& t) {
+  running(t);
+  t.press(Qt::Key_P);
+  t.clock.advance(1500);
+};
+const auto over = [](FaultTest& t) {
+  t.startGame();
+  t.clock.runUntil([&] { return t.state() == PlayState::Over; });
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTimer, FaultTest,
+    ::testing::Values(
+        Fault{"countdown before the first game", nothing, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
+              PlayState::NoGame},
+        Fault{"countdown during a game", running, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
+              PlayState::Running},
+        Fault{"countdown during a pause", paused, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
+              PlayState::Paused},
+        Fault{"countdown after a game", over, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
+              PlayState::Over},
+        Fault{"tick at a new game", nothing, [](FaultTest& t) { t.clock.refuseArms(1, 1); t.startGame(); },
+              PlayState::Over},
+        Fault{"tick at a new game during a game", running,
+              [](FaultTest& t) { t.clock.refuseArms(1, 1); t.startGame(); }, PlayState::Over},
+        Fault{"resume after a pause", paused, [](FaultTest& t) { t.clock.refuseArms(1); t.press(Qt::Key_P); },
+              PlayState::Paused},
+        Fault{"blink at a pause", running, [](FaultTest& t) { t.clock.refuseArms(1); t.press(Qt::Key_P); },
+              PlayState::Running},
+        Fault{"SpeedUp", running,
+              [](FaultTest& t) {
+                t.game().FrogCol = (*t.game().Segments)[0]->Col + 1;
+                t.game().FrogRow = 4;
+                t.clock.refuseArms(1);
+                t.clock.advance(200);
+                ASSERT_EQ(t.game().Score, 10);
+              },
+              PlayState::Running},
+        Fault{"game over", running,
+              [](FaultTest& t) {
+                t.clock.refuseArms(1);
+                t.clock.runUntil([&] { return !t.reported.empty(); });
+              },
+              PlayState::Over}),
+    [](const auto& info) {
+      std::string name = info.param.where;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+}  // namespace
+}  // namespace reliability
