@@ -79,26 +79,32 @@ std::string brokenRules(const Tfrmplateau& board) {
   const auto expect = [&](bool holds, const char* rule) {
     if (!holds) broken << nameOf(state) << ": " << rule << "\n";
   };
+  const auto expectShown = [&](bool holds, const char* rule) {
+    if (!holds) {
+      broken << nameOf(state) << ": " << rule << " (tick " << tick << ", blink " << blink << ", grid " << grid
+             << ", score " << panel << ", \"Pause\" " << label << ")\n";
+    }
+  };
 
   switch (state) {
     case PlayState::Closed:
       expect(!game.Segments, "the segments are released");
       return broken.str();
     case PlayState::NoGame:
-      expect(!tick && !blink && !grid && !panel && !label, "timers stopped, nothing shown");
+      expectShown(!tick && !blink && !grid && !panel && !label, "timers stopped, nothing shown");
       break;
     case PlayState::CountingDown:
-      expect(!tick && !blink && !label, "the old game stopped before the countdown");
+      expectShown(!tick && !blink && !label, "the old game stopped before the countdown");
       break;
     case PlayState::Running:
-      expect(!blink && grid && panel && !label, "no blink, grid and score shown, no \"Pause\"");
+      expectShown(!blink && grid && panel && !label, "no blink, grid and score shown, no \"Pause\"");
       break;
     case PlayState::Paused:
-      expect(grid && panel, "grid and score shown");
+      expectShown(grid && panel, "grid and score shown");
       break;
     case PlayState::Ending:
     case PlayState::Over:
-      expect(!tick && !blink && !grid && panel && !label, "timers stopped, grid hidden, score shown");
+      expectShown(!tick && !blink && !grid && panel && !label, "timers stopped, grid hidden, score shown");
       break;
   }
   expect(game.TimerPause.Interval() == game::kBlinkInterval, "the blink keeps its second");
