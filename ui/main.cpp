@@ -7,10 +7,12 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
+#include "platform/qt/termination.h"
 #include "ui/ufrmplateau.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
   QApplication::setWindowIcon(platform::iconResource("MAINICON"));
   platform::QtTimerBackend timers;

@@ -124,7 +124,8 @@ void Tfrmplateau::HidePauseLabel() { LaPause->hide(); }
 void Tfrmplateau::CloseBoard() { close(); }
 
 void Tfrmplateau::ShowCountdown() {
-  // The countdown releases itself once closed; should showing it fail, it is released here.
+  // The countdown releases itself once closed. Should showing it fail, or the loop return with
+  // it still up (the program ending), it is released here.
   QPointer<TfrmDepart> countdown = new TfrmDepart();
   try {
     showOverBoard(*countdown);
@@ -132,6 +133,7 @@ void Tfrmplateau::ShowCountdown() {
     delete countdown.data();
     throw;
   }
+  delete countdown.data();
 }
 
 void Tfrmplateau::ShowGameOver() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <iostream>
 
 #include "platform/core/dispatch.h"
 
@@ -9,6 +10,8 @@ namespace platform {
 
 void installMessageBoxErrorHandler(const QString& title) {
   setErrorHandler([title](std::string_view message) {
+    // Also on standard error, for whoever started the program from a terminal or a script.
+    std::cerr << QCoreApplication::applicationName().toStdString() << ": " << message << std::endl;
     QMessageBox::critical(QApplication::activeWindow(), title,
                           QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
   });

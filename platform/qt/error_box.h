@@ -1,5 +1,5 @@
-// The program's error handler: a message box with the error's text, after which the program
-// goes on.
+// The program's error handler: a message box with the error's text, the same line on standard
+// error, after which the program goes on.
 #pragma once
 
 #include <QString>

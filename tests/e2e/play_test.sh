@@ -10,51 +10,14 @@ shots=$2
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# A display number nobody uses.
-display=""
-for number in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-    display=":$number"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display"
-
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-
-# Polls a condition every 50 ms until it holds or the time (seconds) runs out.
-wait_for() {
-  local what=$1 seconds=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what did not happen within $seconds s"
-    sleep 0.05
-  done
-}
-
-wait_for "the X server" 10 xdpyinfo >/dev/null 2>&1
+logs=$shots
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 shot() { import -window root "$shots/$1.png"; }
 # The colour of one pixel of the last screenshot taken into now.png, as RRGGBB.
 pixel() { convert "$shots/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
 look() { import -window root "$shots/now.png"; }
-visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
 # Whether the pixel at x, y of now.png is clearly green.
 is_green() {
   local hex red green blue
@@ -70,22 +33,13 @@ shows_red() {
   [ "$(convert "$shots/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" txt:- | grep -ci '#FF0000')" -gt 0 ]
 }
 
-"$game" >"$shots/game.log" 2>&1 &
-game_pid=$!
-board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
-wait_for "the board window" 20 board_shown
-board=$(visible_window 'Jeu du Serpent')
-eval "$(xdotool getwindowgeometry --shell "$board")"
-left=$X top=$Y
-xdotool windowfocus "$board"
+start_game game
 look
 cp "$shots/now.png" "$shots/01-start.png"
 [ "$(pixel $((left + 300)) $((top + 300)))" = "F0F0F0" ] || fail "the board does not open empty and grey"
 
 # "Fichier", then its first entry, "Nouvelle partie".
-xdotool mousemove $((left + 25)) $((top + 10)) click 1
-sleep 0.3
-xdotool key Down Return
+menu Down Return
 countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
 wait_for "the countdown" 5 countdown_shown
 countdown_digit() { look; shows_red "$(visible_window frmDepart)"; }
@@ -157,10 +111,6 @@ cp "$shots/now.png" "$shots/06-over.png"
 
 # Esc ends the program, with status 0: the board has the keys again once the window is gone.
 xdotool key Escape
-exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for "the program ending on Esc" 10 exited
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
+wait_exit "on Esc"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "The game played from the menu to the wall and ended on Esc; screenshots in $shots"

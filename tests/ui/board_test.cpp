@@ -282,5 +282,38 @@ TEST_F(BoardTest, AHelpOrAboutWindowDoesNotPauseARunningGame) {
   EXPECT_EQ((*game().Segments)[0]->Col, 4 + 10);  // ten ticks went by behind the windows
 }
 
+TEST_F(BoardTest, AWindowStillUpWhenItsLoopEndsIsReleased) {
+  // The program ending while a window is shown over the board: the loop returns with the
+  // window still up, and whoever showed it releases it on the way out.
+  class LoopEndingAtOnce final : public platform::ModalLoop {
+   public:
+    int run(QDialog& window) override {
+      window.show();
+      ++shown;
+      return QDialog::Rejected;
+    }
+    int shown = 0;
+  } ending;
+  const auto windowsUp = [] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<const QDialog*>(widget) != nullptr) ++count;
+    }
+    return count;
+  };
+  platform::ModalLoop* previous = platform::setModalLoop(&ending);
+  startGame();  // the countdown
+  game().FrogCol = 0;
+  game().FrogRow = 18;
+  action("Aide1").trigger();
+  action("APropos1").trigger();
+  game().TimerSnake.SetInterval(1);
+  for (int tick = 0; tick < 30 && ending.shown < 4; ++tick) clock.advance(1);  // to the wall
+  platform::setModalLoop(previous);
+  EXPECT_EQ(ending.shown, 4) << "countdown, help, about, game over";
+  EXPECT_EQ(windowsUp(), 0);
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -1,0 +1,13 @@
+// The end of the program asked from outside: the session ending (SIGTERM), Ctrl+C in the
+// terminal (SIGINT), the terminal going away (SIGHUP). Each ends the program as closing it
+// would: every loop returns, a window shown over the board included, and the program leaves
+// its main loop with status 0, its windows and timers released on the way out.
+#pragma once
+
+namespace platform {
+
+// From here on those signals end the application's loops. Call once, after the application
+// object exists; the signal itself only wakes the loop, which does the rest.
+void quitOnTerminationSignals();
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+# The means of the end-to-end tests, sourced by each: an X server of their own (Xvfb), the
+# program started on it, polling for what the screen shows, and the menu as a player uses it.
+# Expects $logs (a folder for the logs and screenshots) to be set.
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# A display number nobody uses.
+display=""
+for number in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+    display=":$number"
+    break
+  fi
+done
+[ -n "$display" ] || fail "no free X display"
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+
+# Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
+# deadline against a hung program, far above what any machine needs.
+wait_for() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || fail "$what did not happen within $seconds s"
+    sleep 0.05
+  done
+}
+
+wait_for "the X server" 10 xdpyinfo >/dev/null 2>&1
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
+exited() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# Starts the program with its output in $logs/NAME.log and waits for the board; sets $board,
+# $left and $top (the board's client area on the screen).
+start_game() {
+  "$game" >"$logs/$1.log" 2>&1 &
+  game_pid=$!
+  wait_for "the board window" 20 board_shown
+  board=$(visible_window 'Jeu du Serpent')
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$board")"
+  left=$X top=$Y
+  xdotool windowfocus "$board"
+}
+
+# Opens "Fichier" with the mouse, waits for its list, then plays the keys given on it
+# ("Right" goes on to the "?" menu, whose first entry is then selected).
+menu() {
+  local before
+  before=$(visible_windows)
+  xdotool mousemove $((left + 25)) $((top + 10)) click 1
+  menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
+  wait_for "the Fichier menu" 5 menu_open
+  xdotool key "$@"
+}
+
+# Waits for the program to end and returns its status in $status.
+wait_exit() {
+  wait_for "the program ending ($1)" 20 exited
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+}
