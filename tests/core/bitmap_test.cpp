@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "platform/core/errors.h"
@@ -72,6 +73,8 @@ struct BrokenHeader {
   std::uint32_t value;
   int bytes;
 };
+// Test names show the case by its name, not as raw bytes.
+void PrintTo(const BrokenHeader& header, std::ostream* out) { *out << header.what; }
 
 class BrokenStoredBitmap : public ::testing::TestWithParam<BrokenHeader> {};
 

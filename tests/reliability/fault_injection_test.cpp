@@ -17,6 +17,8 @@ struct Fault {
   std::function<void(class FaultTest&)> act;
   PlayState after;
 };
+// Test names show the case by its name, not as raw bytes.
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.where; }
 
 class FaultTest : public BoardFixture, public ::testing::WithParamInterface<Fault> {
  public:
