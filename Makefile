@@ -35,3 +35,12 @@ build: configure
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# Fuzzes the stored bitmap reader with libFuzzer for SECONDS seconds, built with clang in
+# FUZZ_BUILD_DIR (see fuzz/run.sh; `make test` replays the committed inputs).
+SECONDS ?= 60
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_WORKERS ?= 1
+.PHONY: fuzz
+fuzz:
+	FUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD_DIR)) FUZZ_WORKERS=$(FUZZ_WORKERS) bash fuzz/run.sh $(SECONDS)

@@ -12,6 +12,17 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
 )
 
+# `install-deps.sh fuzz` installs instead what the fuzz target needs (fuzz/run.sh): clang and
+# its libFuzzer runtime.
+case "${1:-}" in
+  "") ;;
+  fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
+  *)
+    echo "usage: install-deps.sh [fuzz]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
