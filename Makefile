@@ -36,6 +36,13 @@ build: configure
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
+# The Debian package, built by CPack into $(BUILD_DIR), then checked: its fields and files, its
+# tree unpacked with dpkg -x, and lintian (packaging/check-package.sh).
+.PHONY: package
+package: build
+	cmake --build $(BUILD_DIR) --target package
+	cmake --build $(BUILD_DIR) --target check-package
+
 # Fuzzes the stored bitmap reader with libFuzzer for SECONDS seconds, built with clang in
 # FUZZ_BUILD_DIR (see fuzz/run.sh; `make test` replays the committed inputs).
 SECONDS ?= 60

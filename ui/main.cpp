@@ -11,6 +11,11 @@
 #include "ui/ufrmplateau.h"
 
 int main(int argc, char* argv[]) {
+  // The X window class, and the name the desktop's launchers and docks group the running
+  // windows under: the StartupWMClass and the name of the desktop entry jeu-du-serpent.desktop.
+  // No display name: Qt would append it to every window's caption.
+  QApplication::setApplicationName(QStringLiteral("Jeu du Serpent"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-serpent"));
   QApplication application(argc, argv);
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();

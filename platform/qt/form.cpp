@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -36,6 +37,24 @@ void applyFontHeight(QWidget& widget) {
   widget.setFont(font);
 }
 
+// A label hands its pixmap to an icon, which enlarges it smoothly, and so blurs it, on a
+// high-density screen. Drawn here instead, at its own size in logical pixels, it is enlarged by
+// whole factors, nearest neighbour, like the sprites on the grid.
+class PictureAtNaturalSize final : public QObject {
+ public:
+  explicit PictureAtNaturalSize(QLabel& label) : QObject(&label), label_(label) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &label_ || event->type() != QEvent::Paint) return false;
+    QPainter painter(&label_);
+    painter.drawPixmap(0, 0, label_.pixmap());
+    return true;
+  }
+
+ private:
+  QLabel& label_;
+};
+
 void applyPicture(QLabel& label) {
   const QVariant name = label.property("picture");
   if (!name.isValid()) return;
@@ -48,6 +67,7 @@ void applyPicture(QLabel& label) {
   label.setPixmap(picture);
   label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label.setScaledContents(false);
+  label.installEventFilter(new PictureAtNaturalSize(label));
 }
 
 }  // namespace

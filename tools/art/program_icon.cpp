@@ -32,79 +32,81 @@ QPainterPath headOutline() {
 
 }  // namespace
 
+void paintIconArt(QPainter& painter) {
+  const QPainterPath head = headOutline();
+
+  // The tongue, forked, flicking out of the mouth.
+  QPainterPath tongue;
+  tongue.moveTo(8.0, 22.8);
+  tongue.lineTo(3.4, 23.3);
+  tongue.lineTo(1.0, 21.4);
+  tongue.moveTo(3.4, 23.3);
+  tongue.lineTo(1.2, 25.4);
+  painter.setPen(QPen(kTongue, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(tongue);
+
+  QLinearGradient skin(0, 3, 0, 30);
+  skin.setColorAt(0.0, kSkinLight);
+  skin.setColorAt(0.45, kSkin);
+  skin.setColorAt(1.0, kSkin.darker(125));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(skin);
+  painter.drawPath(head);
+
+  painter.save();
+  painter.setClipPath(head, Qt::IntersectClip);
+  // The pale underside of the jaw and throat.
+  QPainterPath jaw;
+  jaw.moveTo(5.0, 22.0);
+  jaw.cubicTo(11.0, 24.5, 19.0, 24.0, 26.0, 25.5);
+  jaw.cubicTo(33.0, 27.0, 38.0, 33.0, 40.0, 40.0);
+  jaw.lineTo(0.0, 40.0);
+  jaw.closeSubpath();
+  painter.setBrush(kJaw);
+  painter.drawPath(jaw);
+  // Dark saddles with light centres down the back of the neck, as on the body in the game.
+  for (const QPointF spot : {QPointF(42.0, 11.5), QPointF(46.5, 21.0), QPointF(48.5, 31.0)}) {
+    QPainterPath diamond;
+    diamond.moveTo(spot + QPointF(0, -3.0));
+    diamond.lineTo(spot + QPointF(2.6, 0));
+    diamond.lineTo(spot + QPointF(0, 3.0));
+    diamond.lineTo(spot + QPointF(-2.6, 0));
+    diamond.closeSubpath();
+    painter.setBrush(QColor(34, 108, 40));
+    painter.drawPath(diamond);
+    painter.setBrush(QColor(206, 232, 100));
+    painter.drawEllipse(spot, 0.9, 0.9);
+  }
+  painter.restore();
+
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(head);
+  // The mouth, closed, with a hint of a smile at its corner.
+  QPainterPath mouth;
+  mouth.moveTo(6.4, 22.0);
+  mouth.cubicTo(12.0, 24.0, 18.0, 23.5, 23.5, 23.0);
+  mouth.cubicTo(25.0, 22.8, 26.0, 22.0, 26.5, 21.0);
+  painter.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
+  painter.drawPath(mouth);
+
+  painter.setPen(QPen(kInk, 0.8));
+  painter.setBrush(kEyeRing);
+  painter.drawEllipse(QPointF(23.5, 13.0), 4.8, 4.8);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0));
+  painter.drawEllipse(QPointF(22.8, 13.0), 3.0, 3.2);
+  painter.setBrush(QColor(255, 255, 255));
+  painter.drawEllipse(QPointF(21.7, 11.7), 0.95, 0.95);
+
+  painter.setPen(QPen(kInk, 0.6));
+  painter.setBrush(kNostril);
+  painter.drawEllipse(QPointF(9.8, 15.0), 1.6, 1.3);
+}
+
 platform::Bitmap drawIconPicture() {
   SupersampledCanvas canvas(kIconWidth, kIconHeight, QColor(255, 255, 255));
-  canvas.paint([](QPainter& painter) {
-    const QPainterPath head = headOutline();
-
-    // The tongue, forked, flicking out of the mouth.
-    QPainterPath tongue;
-    tongue.moveTo(8.0, 22.8);
-    tongue.lineTo(3.4, 23.3);
-    tongue.lineTo(1.0, 21.4);
-    tongue.moveTo(3.4, 23.3);
-    tongue.lineTo(1.2, 25.4);
-    painter.setPen(QPen(kTongue, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(tongue);
-
-    QLinearGradient skin(0, 3, 0, 30);
-    skin.setColorAt(0.0, kSkinLight);
-    skin.setColorAt(0.45, kSkin);
-    skin.setColorAt(1.0, kSkin.darker(125));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(skin);
-    painter.drawPath(head);
-
-    painter.save();
-    painter.setClipPath(head);
-    // The pale underside of the jaw and throat.
-    QPainterPath jaw;
-    jaw.moveTo(5.0, 22.0);
-    jaw.cubicTo(11.0, 24.5, 19.0, 24.0, 26.0, 25.5);
-    jaw.cubicTo(33.0, 27.0, 38.0, 33.0, 40.0, 40.0);
-    jaw.lineTo(0.0, 40.0);
-    jaw.closeSubpath();
-    painter.setBrush(kJaw);
-    painter.drawPath(jaw);
-    // Dark saddles with light centres down the back of the neck, as on the body in the game.
-    for (const QPointF spot : {QPointF(42.0, 11.5), QPointF(46.5, 21.0), QPointF(48.5, 31.0)}) {
-      QPainterPath diamond;
-      diamond.moveTo(spot + QPointF(0, -3.0));
-      diamond.lineTo(spot + QPointF(2.6, 0));
-      diamond.lineTo(spot + QPointF(0, 3.0));
-      diamond.lineTo(spot + QPointF(-2.6, 0));
-      diamond.closeSubpath();
-      painter.setBrush(QColor(34, 108, 40));
-      painter.drawPath(diamond);
-      painter.setBrush(QColor(206, 232, 100));
-      painter.drawEllipse(spot, 0.9, 0.9);
-    }
-    painter.restore();
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(head);
-    // The mouth, closed, with a hint of a smile at its corner.
-    QPainterPath mouth;
-    mouth.moveTo(6.4, 22.0);
-    mouth.cubicTo(12.0, 24.0, 18.0, 23.5, 23.5, 23.0);
-    mouth.cubicTo(25.0, 22.8, 26.0, 22.0, 26.5, 21.0);
-    painter.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(mouth);
-
-    painter.setPen(QPen(kInk, 0.8));
-    painter.setBrush(kEyeRing);
-    painter.drawEllipse(QPointF(23.5, 13.0), 4.8, 4.8);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0));
-    painter.drawEllipse(QPointF(22.8, 13.0), 3.0, 3.2);
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawEllipse(QPointF(21.7, 11.7), 0.95, 0.95);
-
-    painter.setPen(QPen(kInk, 0.6));
-    painter.setBrush(kNostril);
-    painter.drawEllipse(QPointF(9.8, 15.0), 1.6, 1.3);
-  });
+  canvas.paint(paintIconArt);
   return canvas.toBitmap();
 }
 

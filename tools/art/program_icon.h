@@ -6,11 +6,17 @@
 
 #include "platform/core/bitmap.h"
 
+class QPainter;
+
 namespace art {
 
 inline constexpr int kIconWidth = 50;
 inline constexpr int kIconHeight = 39;
 
+// Paints the snake's head over the ground already there (the icon's is white), in the 50 x 39
+// units from the origin. The outline runs on past the right and bottom edges: a painter that
+// is not drawing into a picture of exactly that size clips to those units first.
+void paintIconArt(QPainter& painter);
 platform::Bitmap drawIconPicture();
 
 // An .ico file of two images the size of `picture`: the picture itself at 32 bits per pixel,

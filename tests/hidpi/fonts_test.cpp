@@ -1,0 +1,101 @@
+// The fonts of the windows: the families they ask for resolve to the installed look-alikes,
+// and every label holds its whole text. Run at both densities: the glyphs are hinted at the
+// screen's pixels, so a text's width in logical pixels may differ from one density to another.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/qt/form.h"
+#include "ui/uDepart.h"
+#include "ui/ufrmAide.h"
+#include "ui/ufrmApropos.h"
+#include "ui/ufrmGameOver.h"
+#include "ui/ufrmplateau.h"
+#include "window_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+class Fonts : public UiTest {
+ protected:
+  // Every window of the game, made and shown: the board with a game on and a score of four
+  // digits, the countdown, the game over, help and about windows.
+  std::vector<QPointer<QWidget>> everyWindow() {
+    board_->show();
+    board_->findChild<QAction*>("Nouveau1")->trigger();
+    board_->Game().Score = 9990;
+    board_->Game().ShowScore();
+    board_->findChild<QLabel*>("LaPause")->show();
+    std::vector<QPointer<QWidget>> windows = {board_.get(), new TfrmDepart(), new TfrmGameOver(), new TfrmAide(),
+                                              new TfrmAPropos()};
+    for (QWidget* window : windows) {
+      if (window != board_.get()) owned_.emplace_back(window);
+      window->show();
+    }
+    return windows;
+  }
+
+ private:
+  std::unique_ptr<Tfrmplateau> board_ = std::make_unique<Tfrmplateau>();
+  std::vector<std::unique_ptr<QWidget>> owned_;
+};
+
+TEST_F(Fonts, TheFamiliesTheWindowsAskForResolveToTheInstalledLookAlikes) {
+  const struct {
+    const char* asked;
+    const char* resolved;
+  } families[] = {{"Comic Sans MS", "Comic Neue"}, {"MS Sans Serif", "Liberation Sans"}};
+  for (const auto& [asked, resolved] : families) {
+    for (const bool bold : {false, true}) {
+      QFont font(asked);
+      font.setPixelSize(24);
+      font.setBold(bold);
+      const QFontInfo info(font);
+      EXPECT_EQ(info.family(), resolved) << asked << (bold ? " bold" : "");
+      EXPECT_EQ(info.bold(), bold) << asked << ": the look-alike has the weight asked for";
+      EXPECT_EQ(info.pixelSize(), 24) << asked;
+    }
+  }
+  // And so does every label of every window.
+  for (QWidget* window : everyWindow()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      const QString asked = label->font().family();
+      SCOPED_TRACE((window->objectName() + "." + label->objectName() + " in " + asked).toStdString());
+      EXPECT_EQ(label->fontInfo().family(), asked == "Comic Sans MS" ? "Comic Neue" : "Liberation Sans");
+    }
+  }
+}
+
+TEST_F(Fonts, EveryLabelOfEveryWindowHoldsItsWholeText) {
+  int labels = 0;
+  for (QWidget* window : everyWindow()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      ++labels;
+      SCOPED_TRACE((window->objectName() + "." + label->objectName()).toStdString());
+      const QFontMetrics metrics = label->fontMetrics();
+      const QRect room = label->contentsRect();
+      if (label->wordWrap()) {
+        const QRect text = metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+        EXPECT_LE(text.width(), room.width());
+        EXPECT_LE(text.height(), room.height());
+      } else {
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width());
+        EXPECT_LE(metrics.height(), room.height());
+      }
+      EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << "reaches out of its panel";
+    }
+  }
+  EXPECT_GE(labels, 20) << "the windows' labels were not all found";
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,236 @@
+// Every window at a device pixel ratio of 2: twice its size in device pixels, the same layout
+// in logical pixels, the pictures as exact 2 x 2 blocks of their pixels, the texts drawn at the
+// screen's own density.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "game/uPictures.h"
+#include "platform/core/resources.h"
+#include "platform/qt/colours.h"
+#include "platform/qt/draw_grid.h"
+#include "platform/qt/pictures.h"
+#include "ui/uDepart.h"
+#include "ui/ufrmAide.h"
+#include "ui/ufrmApropos.h"
+#include "ui/ufrmGameOver.h"
+#include "ui/ufrmplateau.h"
+#include "window_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+namespace colours = platform::colours;
+
+constexpr int kRatio = 2;
+
+template <class Widget = QWidget>
+Widget& component(QWidget& window, const char* name) {
+  auto* found = window.findChild<Widget*>(name);
+  if (found == nullptr) throw std::logic_error(std::string("no component ") + name);
+  return *found;
+}
+
+// What the widget shows, in device pixels.
+QImage grabbed(QWidget& widget) {
+  QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(image.devicePixelRatio(), kRatio);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+// Every pixel of `picture` as a ratio x ratio block: what a whole-factor, nearest-neighbour
+// enlargement gives.
+QImage inBlocks(const QImage& picture) {
+  QImage out(picture.size() * kRatio, QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) out.setPixel(x, y, picture.pixel(x / kRatio, y / kRatio));
+  }
+  return out;
+}
+
+QImage picture(const platform::Bitmap& bitmap) {
+  return platform::toImage(bitmap).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage pictureResource(const char* name) {
+  const std::span<const std::uint8_t> file = platform::findResource(platform::kPictureResource, name);
+  return QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+// A logical rectangle of `widget` in device pixels of its grab.
+QImage deviceCopy(const QImage& image, const QRect& logical) {
+  return image.copy(logical.x() * kRatio, logical.y() * kRatio, logical.width() * kRatio, logical.height() * kRatio);
+}
+
+class HighDensityTest : public UiTest {
+ protected:
+  HighDensityTest() { board.show(); }
+
+  platform::TDrawGrid& grid() { return component<platform::TDrawGrid>(board, "Grille"); }
+  game::BoardGame& game() { return board.Game(); }
+  void startGame() { component<QAction>(board, "Nouveau1").trigger(); }
+
+  Tfrmplateau board;
+};
+
+TEST_F(HighDensityTest, EveryWindowIsTwiceItsSizeInDevicePixelsAndLaidOutAsAtOne) {
+  struct Placed {
+    const char* name;
+    QRect geometry;  // logical pixels, in the parent
+  };
+  struct Window {
+    std::function<QWidget*()> make;
+    QSize client;
+    std::vector<Placed> components;
+  };
+  const Window windows[] = {
+      {[this]() -> QWidget* { return &board; }, {844, 663},
+       {{"PaPlateau", {0, 0, 844, 663}}, {"Grille", {0, 0, 665, 663}}, {"PaScore", {659, 0, 185, 663}},
+        {"PaAfficherScore", {0, 24, 185, 185}}}},
+      {[] { return new TfrmDepart(); }, {200, 90}, {}},
+      {[] { return new TfrmGameOver(); }, {333, 93}, {}},
+      {[] { return new TfrmAide(); }, {707, 276},
+       {{"Image1", {344, 56, 97, 89}}, {"BtOK", {320, 232, 75, 25}}}},
+      {[] { return new TfrmAPropos(); }, {317, 173},
+       {{"GroupBox1", {5, 0, 308, 169}}, {"Image1", {8, 16, 129, 145}}, {"BtOK", {216, 128, 81, 25}}}},
+  };
+  for (const Window& w : windows) {
+    QPointer<QWidget> window = w.make();
+    window->show();
+    SCOPED_TRACE(window->objectName().toStdString());
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->devicePixelRatio(), kRatio);
+    QWidget* client = window.data();
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(client)) client = mainWindow->centralWidget();
+    EXPECT_EQ(client->size(), w.client) << "logical pixels";
+    EXPECT_EQ(grabbed(*window).size(), window->size() * kRatio) << "device pixels";
+    for (const Placed& p : w.components) EXPECT_EQ(component(*window, p.name).geometry(), p.geometry) << p.name;
+    if (window != &board) {
+      window->close();
+      delete window.data();
+    }
+  }
+}
+
+TEST_F(HighDensityTest, TheGridTakesTwiceItsPixelsWithEveryEdgeLineAndCellAtItsPlace) {
+  startGame();
+  game().FrogCol = 12;
+  game().FrogRow = 12;
+  const QImage g = grabbed(grid());
+  ASSERT_EQ(g.size(), QSize(1330, 1326));
+  // The sunken edge: each of its one-pixel lines now two device pixels wide.
+  for (int d : {0, 1}) {
+    EXPECT_EQ(g.pixelColor(20, 0 + d), colours::kBtnShadow);
+    EXPECT_EQ(g.pixelColor(0 + d, 20), colours::kBtnShadow);
+    EXPECT_EQ(g.pixelColor(20, 2 + d), colours::k3DDarkShadow);
+    EXPECT_EQ(g.pixelColor(20, 1325 - d), colours::kBtnHighlight);
+    EXPECT_EQ(g.pixelColor(1329 - d, 20), colours::kBtnHighlight);
+    EXPECT_EQ(g.pixelColor(20, 1323 - d), colours::k3DLight);
+  }
+  // The silver line after a column or a row, two device pixels wide, white on both sides;
+  // the last row's line falls outside, as at one pixel per pixel.
+  for (int n : {0, 7, 18, 19}) {
+    SCOPED_TRACE(n);
+    const int line = (2 + 33 * n + 32) * kRatio;
+    EXPECT_EQ(g.pixelColor(line - 1, 600), colours::kWindow);
+    EXPECT_EQ(g.pixelColor(line, 600), colours::kGridLine);
+    EXPECT_EQ(g.pixelColor(line + 1, 600), colours::kGridLine);
+    EXPECT_EQ(g.pixelColor(line + 2, 600), colours::kWindow);
+    if (n == 19) continue;
+    EXPECT_EQ(g.pixelColor(600, line - 1), colours::kWindow);
+    EXPECT_EQ(g.pixelColor(600, line), colours::kGridLine);
+    EXPECT_EQ(g.pixelColor(600, line + 1), colours::kGridLine);
+    EXPECT_EQ(g.pixelColor(600, line + 2), colours::kWindow);
+  }
+  EXPECT_EQ(g.pixelColor(600, (2 + 33 * 19 + 31) * kRatio + 1), colours::kWindow);
+  EXPECT_EQ(g.pixelColor(600, (2 + 33 * 19 + 32) * kRatio), colours::k3DLight);
+  EXPECT_EQ(grid().cellRect(19, 19), QRect(2 + 33 * 19, 2 + 33 * 19, 32, 32)) << "cells stay in logical pixels";
+}
+
+TEST_F(HighDensityTest, EverySpriteIsDrawnAsExactTwoByTwoBlocksOfItsPixels) {
+  startGame();
+  clock.advance(200);  // head (5, 4), body (4, 4), tail (3, 4), all facing right
+  game().FrogCol = 9;
+  game().FrogRow = 14;
+  const QImage g = grabbed(grid());
+  const game::TPictures& p = *game::Pictures;
+  const struct {
+    int col, row;
+    const platform::Bitmap& bitmap;
+  } cells[] = {{5, 4, p.HeadRight}, {4, 4, p.BodyRight}, {3, 4, p.BackRight}, {9, 14, p.Frog}};
+  for (const auto& [col, row, bitmap] : cells) {
+    SCOPED_TRACE(std::to_string(col) + ", " + std::to_string(row));
+    const QRect cell = grid().cellRect(col, row);
+    const QImage expected = inBlocks(picture(bitmap));
+    EXPECT_EQ(deviceCopy(g, QRect(cell.topLeft(), QSize(bitmap.width(), bitmap.height()))), expected);
+  }
+  // Below the frog, its cell's 6 rows of white: 12 device rows.
+  const QRect frogCell = grid().cellRect(9, 14);
+  const QImage band = deviceCopy(g, QRect(frogCell.x(), frogCell.y() + 26, 32, 6));
+  QImage white(band.size(), QImage::Format_RGB32);
+  white.fill(colours::kWindow);
+  EXPECT_EQ(band, white);
+}
+
+TEST_F(HighDensityTest, TheHelpAndAboutPicturesAreExactTwoByTwoBlocksOfTheirPixels) {
+  const struct {
+    std::function<QWidget*()> make;
+    const char* resource;
+  } pictures[] = {{[] { return new TfrmAide(); }, "AIDE_FLECHES"}, {[] { return new TfrmAPropos(); }, "APROPOS_SERPENT"}};
+  for (const auto& [make, resource] : pictures) {
+    SCOPED_TRACE(resource);
+    const std::unique_ptr<QWidget> window(make());
+    window->show();
+    const QImage natural = pictureResource(resource);
+    ASSERT_FALSE(natural.isNull());
+    QLabel& holder = component<QLabel>(*window, "Image1");
+    const QImage shown = grabbed(holder);
+    EXPECT_EQ(shown.copy(QRect(QPoint(0, 0), natural.size() * kRatio)), inBlocks(natural));
+  }
+}
+
+// The label's text drawn by the raster engine straight onto a picture of that many device
+// pixels per logical pixel, over `ground`.
+QImage drawnText(const QLabel& label, int ratio, QRgb ground) {
+  QImage image(label.size() * ratio, QImage::Format_RGB32);
+  image.fill(ground);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  painter.setFont(label.font());
+  painter.setPen(label.palette().color(QPalette::WindowText));
+  painter.drawText(label.contentsRect(), static_cast<int>(label.alignment()), label.text());
+  painter.end();
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+// Each label's text is drawn at the screen's density, glyph by glyph from the font: not the
+// text drawn at one pixel per pixel and then enlarged, blocky or blurred.
+TEST_F(HighDensityTest, TextsAreDrawnAtTheScreensDensityNotEnlarged) {
+  startGame();
+  for (const char* name : {"LaAffiche", "LaScore", "LaPause"}) {
+    SCOPED_TRACE(name);
+    QLabel& label = component<QLabel>(board, name);
+    label.show();
+    const QImage shown = grabbed(label);
+    const QRgb ground = shown.pixel(0, 0);
+    EXPECT_EQ(shown, drawnText(label, kRatio, ground));
+    EXPECT_NE(shown, inBlocks(drawnText(label, 1, ground))) << "the sharp and the enlarged text cannot be told apart";
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The running program as the desktop sees it, on an X server of its own: the window's class,
+# caption and icon agree with the menu entry, so that launchers and docks group the window
+# with the entry; and with QT_SCALE_FACTOR=2 the window takes twice the screen pixels.
+#   window_identity_test.sh GAME SOURCE_DIR LOG_DIR
+set -euo pipefail
+# x_session.sh starts $game and sets $board and $status.
+# shellcheck disable=SC2034,SC2154
+
+game=$1
+source_dir=$2
+logs=$3
+mkdir -p "$logs"
+# shellcheck source=../e2e/x_session.sh
+source "$source_dir/tests/e2e/x_session.sh"
+
+desktop="$source_dir/packaging/jeu-du-serpent.desktop"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+entry_id=$(basename "$desktop" .desktop)
+
+# Width and height of the board window on the screen, in device pixels.
+board_size() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$board")"
+  echo "$WIDTH $HEIGHT"
+}
+
+quit_game() {
+  xdotool key Escape
+  wait_exit "Esc on the board"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+start_game plain
+class=$(xprop -id "$board" WM_CLASS)
+[ "$class" = "WM_CLASS(STRING) = \"$entry_id\", \"$(key StartupWMClass)\"" ] ||
+  fail "window class $class; the entry $entry_id expects the class '$(key StartupWMClass)'"
+caption=$(xprop -id "$board" _NET_WM_NAME)
+[ "$caption" = "_NET_WM_NAME(UTF8_STRING) = \"$(key Name)\"" ] || fail "caption $caption; the entry is named '$(key Name)'"
+icon=$(xprop -id "$board" _NET_WM_ICON | head -n 1)
+[[ "$icon" == *"Icon (50 x 39)"* ]] || fail "the window shows no program icon of 50 x 39: $icon"
+read -r width height <<<"$(board_size)"
+quit_game
+
+QT_SCALE_FACTOR=2 start_game scaled
+read -r scaled_width scaled_height <<<"$(board_size)"
+if [ "$scaled_width" -ne $((2 * width)) ] || [ "$scaled_height" -ne $((2 * height)) ]; then
+  fail "at a scale of 2 the board is ${scaled_width}x${scaled_height}, at 1 ${width}x${height}"
+fi
+quit_game
+echo "class $class, caption '$(key Name)', icon 50 x 39, board ${width}x${height} and ${scaled_width}x${scaled_height}"
