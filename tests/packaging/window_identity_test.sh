@@ -37,7 +37,7 @@ class=$(xprop -id "$board" WM_CLASS)
   fail "window class $class; the entry $entry_id expects the class '$(key StartupWMClass)'"
 caption=$(xprop -id "$board" _NET_WM_NAME)
 [ "$caption" = "_NET_WM_NAME(UTF8_STRING) = \"$(key Name)\"" ] || fail "caption $caption; the entry is named '$(key Name)'"
-icon=$(xprop -id "$board" _NET_WM_ICON | head -n 1)
+icon=$(xprop -id "$board" _NET_WM_ICON | awk 'NR == 1')  # awk reads on: xprop is not cut off mid-write
 [[ "$icon" == *"Icon (50 x 39)"* ]] || fail "the window shows no program icon of 50 x 39: $icon"
 read -r width height <<<"$(board_size)"
 quit_game
