@@ -51,3 +51,9 @@ FUZZ_WORKERS ?= 1
 .PHONY: fuzz
 fuzz:
 	FUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD_DIR)) FUZZ_WORKERS=$(FUZZ_WORKERS) bash fuzz/run.sh $(SECONDS)
+
+# The benchmark table (bench/run.sh, whose head lists its settings): the micro-benchmarks, then
+# the game against the bare Qt floor under an X server of its own; about 12 minutes as it stands.
+.PHONY: bench
+bench: build
+	bash bench/run.sh $(BUILD_DIR)

@@ -9,6 +9,9 @@
 #include "platform/qt/qt_timer_backend.h"
 #include "platform/qt/termination.h"
 #include "ui/ufrmplateau.h"
+#ifdef SERPENT_PROBES
+#include "ui/probes.h"
+#endif
 
 int main(int argc, char* argv[]) {
   // The X window class, and the name the desktop's launchers and docks group the running
@@ -32,6 +35,9 @@ int main(int argc, char* argv[]) {
     platform::reportCurrentException();
     return 1;
   }
+#ifdef SERPENT_PROBES
+  probes::install(*frmplateau);
+#endif
   frmplateau->show();
   return application.exec();
 }

@@ -31,6 +31,9 @@ Tfrmplateau::Tfrmplateau() : ui_(std::make_unique<Ui::frmplateau>()) {
   Grille->setOnDrawCell([this](int col, int row, const QRect& rect, QPainter& painter) {
     GrilleDrawCell(col, row, rect, painter);
   });
+  firstOnCell_.fill(-1);
+  nextOnCell_.reserve(firstOnCell_.size());
+  Grille->installEventFilter(this);
   connect(ui_->Nouveau1, &QAction::triggered, this, [this] { platform::dispatch([this] { game_->Nouveau1Click(); }); });
   connect(ui_->Quitter1, &QAction::triggered, this, [this] { platform::dispatch([this] { Quitter1Click(); }); });
   connect(ui_->Aide1, &QAction::triggered, this, [this] { platform::dispatch([this] { Aide1Click(); }); });
@@ -59,9 +62,27 @@ void Tfrmplateau::FormClose() { game_->FormClose(); }
 void Tfrmplateau::GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const {
   const game::BoardGame& game = *game_;
   if (col == game.FrogCol && row == game.FrogRow) drawPicture(painter, rect.topLeft(), game::Pictures->Frog);
-  if (!game.Segments) return;
-  for (const auto& segment : *game.Segments) {
-    if (segment->Col == col && segment->Row == row) drawPicture(painter, rect.topLeft(), *segment->Picture);
+  if (!game.Segments || col < 0 || col >= game::kBoardColumns || row < 0 || row >= game::kBoardRows) return;
+  const game::TSegmentList& segments = *game.Segments;
+  for (std::int32_t i = firstOnCell_[row * game::kBoardColumns + col]; i >= 0; i = nextOnCell_[i]) {
+    drawPicture(painter, rect.topLeft(), *segments[i]->Picture);
+  }
+}
+
+void Tfrmplateau::indexSegmentsByCell() {
+  firstOnCell_.fill(-1);
+  if (!game_->Segments) return;
+  const game::TSegmentList& segments = *game_->Segments;
+  nextOnCell_.resize(segments.size());
+  // From the tail forwards, each segment put first on its cell: the lists end in snake order.
+  for (std::size_t i = segments.size(); i-- > 0;) {
+    const game::TSnake& segment = *segments[i];
+    if (segment.Col < 0 || segment.Col >= game::kBoardColumns || segment.Row < 0 || segment.Row >= game::kBoardRows) {
+      continue;  // a head gone through the wall is on no cell
+    }
+    std::int32_t& first = firstOnCell_[segment.Row * game::kBoardColumns + segment.Col];
+    nextOnCell_[i] = first;
+    first = static_cast<std::int32_t>(i);
   }
 }
 
@@ -103,6 +124,11 @@ void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
 void Tfrmplateau::closeEvent(QCloseEvent* event) {
   platform::dispatch([this] { FormClose(); });
   event->accept();
+}
+
+bool Tfrmplateau::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Grille && event->type() == QEvent::Paint) indexSegmentsByCell();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void Tfrmplateau::showEvent(QShowEvent* event) {

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "game/board_components.h"
 #include "game/board_game.h"
+#include "game/constants.h"
 #include "platform/core/bitmap.h"
 
 namespace Ui {
@@ -41,11 +44,13 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
   void GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const;
+  void indexSegmentsByCell();
   void Quitter1Click();
   void Aide1Click();
   void APropos1Click();
@@ -73,5 +78,10 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   std::unique_ptr<game::BoardGame> game_;
   // The sprite set as native pixmaps, made once: converting at every draw costs twice the time.
   std::unordered_map<const platform::Bitmap*, QPixmap> pixmaps_;
+  // The segments on each cell, made anew before every paint of the grid, so that drawing a cell
+  // looks at that cell's segments and not at the whole snake: the first segment on the cell
+  // (-1: none), and after each segment the next one on its cell, both in the snake's order.
+  std::array<std::int32_t, game::kBoardColumns * game::kBoardRows> firstOnCell_;
+  std::vector<std::int32_t> nextOnCell_;
   bool placed_ = false;
 };

@@ -45,9 +45,13 @@ void TDrawGrid::paintCells(QPainter& painter) const {
   const QRect client(kBorderWidth, kBorderWidth, width() - 2 * kBorderWidth, height() - 2 * kBorderWidth);
   painter.setClipRect(client);
   // The lines are what the cells leave of a silver ground; beyond the last line is window colour.
+  // The cells' white backgrounds and the lines come as one band per row, copied from a pixmap:
+  // a fill of each cell, 32 pixels at a time, cost as much as the rest of a repaint.
   const int usedWidth = colCount_ * (colWidth_ + kGridLineWidth);
   const int usedHeight = rowCount_ * (rowHeight_ + kGridLineWidth);
-  painter.fillRect(client.left(), client.top(), usedWidth, usedHeight, colours::kGridLine);
+  const int bandHeight = rowHeight_ + kGridLineWidth;
+  const QPixmap& band = rowBand(usedWidth, bandHeight, painter.device()->devicePixelRatio());
+  for (int row = 0; row < rowCount_; ++row) painter.drawPixmap(client.left(), client.top() + row * bandHeight, band);
   painter.fillRect(client.left() + usedWidth, client.top(), client.width() - usedWidth, client.height(), colours::kWindow);
   painter.fillRect(client.left(), client.top() + usedHeight, usedWidth, client.height() - usedHeight, colours::kWindow);
 
@@ -55,11 +59,23 @@ void TDrawGrid::paintCells(QPainter& painter) const {
     for (int col = 0; col < colCount_; ++col) {
       const QRect rect = cellRect(col, row);
       if (!rect.intersects(client)) continue;
-      const bool selected = col == 0 && row == 0;
-      painter.fillRect(rect, selected ? colours::kHighlight : colours::kWindow);
+      if (col == 0 && row == 0) painter.fillRect(rect, colours::kHighlight);  // the selected cell
       if (onDrawCell_) onDrawCell_(col, row, rect, painter);
     }
   }
+}
+
+const QPixmap& TDrawGrid::rowBand(int width, int height, qreal ratio) const {
+  if (band_.isNull() || band_.deviceIndependentSize() != QSizeF(width, height) || band_.devicePixelRatio() != ratio) {
+    band_ = QPixmap(QSize(width, height) * ratio);
+    band_.setDevicePixelRatio(ratio);
+    band_.fill(colours::kGridLine);
+    QPainter painter(&band_);
+    for (int col = 0; col < colCount_; ++col) {
+      painter.fillRect(col * (colWidth_ + kGridLineWidth), 0, colWidth_, rowHeight_, colours::kWindow);
+    }
+  }
+  return band_;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // never takes the keyboard focus and ignores the mouse: the window around it keeps the keys.
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -42,12 +43,16 @@ class TDrawGrid final : public QWidget {
  private:
   void paintEdge(QPainter& painter) const;
   void paintCells(QPainter& painter) const;
+  // One row of white cells with the silver lines right of each and below, made once for its
+  // size and device pixel ratio.
+  const QPixmap& rowBand(int width, int height, qreal ratio) const;
 
   int colCount_ = 5;
   int rowCount_ = 5;
   int colWidth_ = 64;
   int rowHeight_ = 24;
   DrawCell onDrawCell_;
+  mutable QPixmap band_;
 };
 
 }  // namespace platform

@@ -70,6 +70,25 @@ void applyPicture(QLabel& label) {
   label.installEventFilter(new PictureAtNaturalSize(label));
 }
 
+// Sizes a label to its text when it is first shown. The font of a label hidden when its window
+// opens is then loaded only when needed: a face costs a millisecond or two at start.
+class AutoSizeWhenShown final : public QObject {
+ public:
+  explicit AutoSizeWhenShown(QLabel& label) : QObject(&label), label_(label) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &label_ && event->type() == QEvent::Show) {
+      label_.removeEventFilter(this);
+      autoSize(label_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QLabel& label_;
+};
+
 }  // namespace
 
 void setCaption(QLabel& label, const QString& text) {
@@ -82,7 +101,12 @@ void applyWindowDefinition(QWidget& window) {
   for (QWidget* child : window.findChildren<QWidget*>()) applyFontHeight(*child);
   for (QLabel* label : window.findChildren<QLabel*>()) {
     applyPicture(*label);
-    if (label->pixmap().isNull()) autoSize(*label);
+    if (!label->pixmap().isNull()) continue;
+    if (label->isVisibleTo(&window)) {
+      autoSize(*label);
+    } else {
+      label->installEventFilter(new AutoSizeWhenShown(*label));
+    }
   }
 
   const bool frameless = setting(window, "borderStyle", "bsSingle") == QLatin1String("bsNone");

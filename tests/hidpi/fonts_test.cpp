@@ -33,6 +33,8 @@ class Fonts : public UiTest {
     board_->Game().Score = 9990;
     board_->Game().ShowScore();
     board_->findChild<QLabel*>("LaPause")->show();
+    // The best-score panel, which play never shows: its labels are sized to their text when shown.
+    board_->findChild<QWidget*>("PaAfficherHiScore")->show();
     std::vector<QPointer<QWidget>> windows = {board_.get(), new TfrmDepart(), new TfrmGameOver(), new TfrmAide(),
                                               new TfrmAPropos()};
     for (QWidget* window : windows) {

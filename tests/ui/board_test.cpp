@@ -89,6 +89,10 @@ TEST_F(BoardTest, TheMenuHasItsTwoListsWithoutAcceleratorsOrShortcuts) {
 
 TEST_F(BoardTest, TheComponentsSitWhereTheBoardPutsThem) {
   startGame();
+  // Labels are sized to their text when first shown; "Pause" and the best-score panel, which
+  // play never shows, are shown here for it.
+  part("LaPause").show();
+  part("PaAfficherHiScore").show();
   const struct {
     const char* name;
     QRect geometry;
