@@ -52,8 +52,8 @@ FUZZ_WORKERS ?= 1
 fuzz:
 	FUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD_DIR)) FUZZ_WORKERS=$(FUZZ_WORKERS) bash fuzz/run.sh $(SECONDS)
 
-# The benchmark table (bench/run.sh, whose head lists its settings): the micro-benchmarks, then
+# The benchmark table (bench/table.sh, whose head lists its settings): the micro-benchmarks, then
 # the game against the bare Qt floor under an X server of its own; about 12 minutes as it stands.
 .PHONY: bench
 bench: build
-	bash bench/run.sh $(BUILD_DIR)
+	bash bench/table.sh $(BUILD_DIR)

@@ -13,7 +13,7 @@
 #include <QTimerEvent>
 #include <array>
 
-#include "ui/probes.h"
+#include "bench/probes.h"
 
 namespace {
 

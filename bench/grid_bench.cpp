@@ -10,10 +10,10 @@
 #include "bench/counting_allocator.h"
 #include "bench/serpentine.h"
 #include "platform/core/timer.h"
-#include "platform/core/virtual_clock.h"
 #include "platform/qt/draw_grid.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/modal.h"
+#include "tests/support/virtual_clock.h"
+#include "tests/support/virtual_modal_loop.h"
 #include "ui/ufrmplateau.h"
 
 namespace {
@@ -35,8 +35,6 @@ class PaintCounter final : public QObject {
 class BoardInPlay {
  public:
   explicit BoardInPlay(std::size_t length) {
-    platform::setApplicationTimerBackend(&clock_);
-    previousLoop_ = platform::setModalLoop(&loop_);
     board_ = std::make_unique<Tfrmplateau>();
     board_->show();
     board_->findChild<QAction*>("Nouveau1")->trigger();  // the countdown runs out on virtual time
@@ -53,17 +51,15 @@ class BoardInPlay {
   }
   ~BoardInPlay() {
     board_.reset();
-    platform::setModalLoop(previousLoop_);
-    platform::setApplicationTimerBackend(nullptr);
   }
 
   platform::TDrawGrid& grid() { return *grid_; }
   const game::BoardGame& game() const { return board_->Game(); }
 
  private:
-  platform::VirtualClock clock_;
-  platform::VirtualModalLoop loop_{clock_};
-  platform::ModalLoop* previousLoop_ = nullptr;
+  test_support::VirtualTime time_;
+  test_support::VirtualModalLoop loop_{time_.clock};
+  test_support::ScopedModalLoop modalLoop_{loop_};
   std::unique_ptr<Tfrmplateau> board_;
   platform::TDrawGrid* grid_ = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include "game/board_game.h"
 #include "game/constants.h"
+#include "platform/core/key_codes.h"
 
 namespace bench {
 
@@ -31,9 +32,9 @@ constexpr Step serpentineStep(std::int32_t col, std::int32_t row) {
 }
 
 constexpr std::uint16_t arrowFor(Step step) {
-  if (step.col == 1) return game::kKeyRight;
-  if (step.col == -1) return game::kKeyLeft;
-  return step.row == 1 ? game::kKeyDown : game::kKeyUp;
+  if (step.col == 1) return platform::kKeyRight;
+  if (step.col == -1) return platform::kKeyLeft;
+  return step.row == 1 ? platform::kKeyDown : platform::kKeyUp;
 }
 
 // Presses the arrow that keeps the head on the path, as a player would.

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/sprite_names.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/resources.h"
 
@@ -100,7 +101,7 @@ Corpus makeCorpus() {
   corpus["refused-header-without-rows.dib"] = cut(base, 40);
   corpus["refused-rows-short-by-1-byte.dib"] = cut(base, base.size() - 1);
   corpus["refused-rows-unpadded.dib"] = unpadded(5, 3);
-  const std::span<const std::uint8_t> frog = platform::findResource(platform::kBitmapResource, "GRENOUILLE");
+  const std::span<const std::uint8_t> frog = platform::findResource(platform::kBitmapResource, game::spriteName(game::Sprite::Frog));
   corpus["refused-frog-short-by-one-row.dib"] = Bytes(frog.begin(), frog.end() - 96);
   corpus["refused-bmp-file-header-in-front.dib"] = bmpFile(base);
 

@@ -8,8 +8,16 @@
 
 #include "game/constants.h"
 #include "game/uPictures.h"
+#include "platform/core/key_codes.h"
 
 namespace game {
+
+using platform::kKeyDown;
+using platform::kKeyEscape;
+using platform::kKeyLeft;
+using platform::kKeyP;
+using platform::kKeyRight;
+using platform::kKeyUp;
 
 BoardGame::BoardGame(BoardComponents& components, platform::TimerBackend& clock)
     : TimerSnake(clock), TimerPause(clock), components_(components), clock_(clock) {

@@ -1,9 +1,8 @@
-// The board's size, the segment kinds and the key codes the game reacts to.
+// The board's size, the segment kinds and the game's timings. The key codes it reacts to are the
+// platform's (platform/core/key_codes.h).
 #pragma once
 
 #include <cstdint>
-
-#include "platform/core/virtual_keys.h"
 
 namespace game {
 
@@ -15,14 +14,6 @@ inline constexpr std::int32_t kFrogCells = 19;
 inline constexpr std::int32_t skHead = 1;
 inline constexpr std::int32_t skBody = 2;
 inline constexpr std::int32_t skTail = 3;
-
-// The keys of the game, as virtual-key codes.
-inline constexpr std::uint16_t kKeyEscape = platform::kVkEscape;
-inline constexpr std::uint16_t kKeyLeft = platform::kVkLeft;
-inline constexpr std::uint16_t kKeyUp = platform::kVkUp;
-inline constexpr std::uint16_t kKeyRight = platform::kVkRight;
-inline constexpr std::uint16_t kKeyDown = platform::kVkDown;
-inline constexpr std::uint16_t kKeyP = platform::kVkP;
 
 inline constexpr std::uint32_t kStartInterval = 200;
 inline constexpr std::uint32_t kBlinkInterval = 1000;

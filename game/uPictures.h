@@ -2,6 +2,7 @@
 // program's bitmap resources and shared by every segment.
 #pragma once
 
+#include "game/sprite_names.h"
 #include "platform/core/bitmap.h"
 
 namespace game {
@@ -13,6 +14,9 @@ class TPictures {
   TPictures();
   TPictures(const TPictures&) = delete;
   TPictures& operator=(const TPictures&) = delete;
+
+  // The member that holds that sprite.
+  const platform::Bitmap& Of(Sprite sprite) const;
 
   const platform::Bitmap HeadUp;
   const platform::Bitmap HeadDown;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/constants.h"
+#include "game/sprite_names.h"
 #include "platform/core/resources.h"
 
 namespace game {
@@ -12,9 +13,9 @@ namespace {
 
 std::string_view startingPictureOf(std::int32_t kind) {
   switch (kind) {
-    case skHead: return "HEADRIGHT";
-    case skBody: return "BODYRIGHT";
-    case skTail: return "BACKRIGHT";
+    case skHead: return spriteName(Sprite::HeadRight);
+    case skBody: return spriteName(Sprite::BodyRight);
+    case skTail: return spriteName(Sprite::BackRight);
     default: throw std::invalid_argument("TSnake: unknown segment kind");
   }
 }

@@ -33,7 +33,7 @@ Tfrmplateau::Tfrmplateau() : ui_(std::make_unique<Ui::frmplateau>()) {
   });
   firstOnCell_.fill(-1);
   nextOnCell_.reserve(firstOnCell_.size());
-  Grille->installEventFilter(this);
+  Grille->setOnBeginPaint([this] { indexSegmentsByCell(); });
   connect(ui_->Nouveau1, &QAction::triggered, this, [this] { platform::dispatch([this] { game_->Nouveau1Click(); }); });
   connect(ui_->Quitter1, &QAction::triggered, this, [this] { platform::dispatch([this] { Quitter1Click(); }); });
   connect(ui_->Aide1, &QAction::triggered, this, [this] { platform::dispatch([this] { Aide1Click(); }); });
@@ -46,11 +46,9 @@ Tfrmplateau::~Tfrmplateau() = default;
 
 void Tfrmplateau::FormCreate() {
   game_ = std::make_unique<game::BoardGame>(static_cast<game::BoardComponents&>(*this));  // makes the sprite set
-  const game::TPictures& p = *game::Pictures;
-  for (const platform::Bitmap* picture :
-       {&p.HeadUp, &p.HeadDown, &p.HeadLeft, &p.HeadRight, &p.BodyUp, &p.BodyDown, &p.BodyLeft, &p.BodyRight,
-        &p.BackUp, &p.BackDown, &p.BackLeft, &p.BackRight, &p.Frog}) {
-    pixmaps_.emplace(picture, platform::toPixmap(*picture));
+  for (std::size_t sprite = 0; sprite < game::kSpriteCount; ++sprite) {
+    const platform::Bitmap& picture = game::Pictures->Of(static_cast<game::Sprite>(sprite));
+    pixmaps_.emplace(&picture, platform::toPixmap(picture));
   }
   Grille->hide();
   LaPause->hide();
@@ -96,7 +94,11 @@ void Tfrmplateau::drawPicture(QPainter& painter, const QPoint& at, const platfor
   }
 }
 
-void Tfrmplateau::Quitter1Click() { close(); }
+// Closing releases the game, so it never happens inside one of the game's own handlers: the
+// close is queued and done once the handler on the stack (a key press, a menu command) is over.
+void Tfrmplateau::closeSoon() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void Tfrmplateau::Quitter1Click() { closeSoon(); }
 
 void Tfrmplateau::Aide1Click() {
   TfrmAide window;
@@ -126,11 +128,6 @@ void Tfrmplateau::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool Tfrmplateau::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Grille && event->type() == QEvent::Paint) indexSegmentsByCell();
-  return QMainWindow::eventFilter(watched, event);
-}
-
 void Tfrmplateau::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!placed_) {
@@ -147,7 +144,7 @@ void Tfrmplateau::SetScoreText(const std::string& text) { platform::setCaption(*
 bool Tfrmplateau::PauseLabelVisible() const { return !LaPause->isHidden(); }
 void Tfrmplateau::ShowPauseLabel() { LaPause->show(); }
 void Tfrmplateau::HidePauseLabel() { LaPause->hide(); }
-void Tfrmplateau::CloseBoard() { close(); }
+void Tfrmplateau::CloseBoard() { closeSoon(); }
 
 void Tfrmplateau::ShowCountdown() {
   // The countdown releases itself once closed. Should showing it fail, or the loop return with

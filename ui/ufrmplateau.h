@@ -44,13 +44,13 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
   void FormClose();
   void GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const;
   void indexSegmentsByCell();
+  void closeSoon();
   void Quitter1Click();
   void Aide1Click();
   void APropos1Click();

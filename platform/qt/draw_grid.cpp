@@ -24,7 +24,10 @@ QRect TDrawGrid::cellRect(int col, int row) const {
 void TDrawGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   paintEdge(painter);
-  dispatch([&] { paintCells(painter); });
+  dispatch([&] {
+    if (onBeginPaint_) onBeginPaint_();
+    paintCells(painter);
+  });
 }
 
 void TDrawGrid::paintEdge(QPainter& painter) const {

@@ -31,6 +31,8 @@ class TDrawGrid final : public QWidget {
   int rowCount() const { return rowCount_; }
 
   void setOnDrawCell(DrawCell drawCell) { onDrawCell_ = std::move(drawCell); }
+  // Called at the start of every paint, before the first cell is drawn.
+  void setOnBeginPaint(std::function<void()> beginPaint) { onBeginPaint_ = std::move(beginPaint); }
   // Repaints at once: returns when every cell has been drawn anew.
   void Refresh();
   // The rectangle of a cell in the grid's own coordinates (its client area starts inside the
@@ -52,6 +54,7 @@ class TDrawGrid final : public QWidget {
   int colWidth_ = 64;
   int rowHeight_ = 24;
   DrawCell onDrawCell_;
+  std::function<void()> onBeginPaint_;
   mutable QPixmap band_;
 };
 

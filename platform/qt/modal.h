@@ -1,13 +1,11 @@
 // Modal showing. A modal window runs a nested loop until it closes; the other windows take
-// no input meanwhile, while every timer keeps firing. The program runs Qt's own loop; tests run
-// the loop on virtual time.
+// no input meanwhile, while every timer keeps firing. The program runs Qt's own loop; tests put
+// a loop of their own in its place.
 #pragma once
 
 #include <QDialog>
 
 namespace platform {
-
-class VirtualClock;
 
 class ModalLoop {
  public:
@@ -21,16 +19,5 @@ ModalLoop* setModalLoop(ModalLoop* loop);
 
 // Shows the window modally; returns when it has closed, with its result.
 int showModal(QDialog& window);
-
-// The nested loop on virtual time: fires the clock's events in order until the window has
-// closed. Deferred deletions (windows that release themselves) are carried out afterwards.
-class VirtualModalLoop final : public ModalLoop {
- public:
-  explicit VirtualModalLoop(VirtualClock& clock) : clock_(clock) {}
-  int run(QDialog& window) override;
-
- private:
-  VirtualClock& clock_;
-};
 
 }  // namespace platform

@@ -14,8 +14,17 @@ std::vector<std::uint8_t> readResourceFile(std::string_view relativePath) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-platform::Bitmap loadSprite(std::string_view name) {
+platform::Bitmap loadSprite(game::Sprite sprite) {
+  const std::string_view name = game::spriteName(sprite);
   return platform::readStoredBitmap(readResourceFile("bitmaps/" + std::string(name) + ".dib"), name);
+}
+
+std::vector<game::Sprite> snakeSprites() {
+  std::vector<game::Sprite> sprites;
+  for (const game::SnakePiece piece : game::kSnakePieces) {
+    for (const game::Travel travel : game::kTravels) sprites.push_back(game::snakeSprite(piece, travel));
+  }
+  return sprites;
 }
 
 std::uint16_t u16At(std::span<const std::uint8_t> bytes, std::size_t offset) {

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/sprite_names.h"
 #include "platform/core/bitmap.h"
 
 namespace art_tests {
 
 std::vector<std::uint8_t> readResourceFile(std::string_view relativePath);
 // A sprite from res/bitmaps, read by the game's own reader.
-platform::Bitmap loadSprite(std::string_view name);
+platform::Bitmap loadSprite(game::Sprite sprite);
 
 std::uint16_t u16At(std::span<const std::uint8_t> bytes, std::size_t offset);
 std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t offset);
@@ -23,10 +24,7 @@ std::int32_t i32At(std::span<const std::uint8_t> bytes, std::size_t offset);
 inline constexpr platform::Rgb kWhite{255, 255, 255};
 
 // The twelve snake pictures, each kind in the four directions of travel.
-inline constexpr const char* kSnakePieces[] = {
-    "HEADUP", "HEADDOWN", "HEADLEFT", "HEADRIGHT", "BODYUP", "BODYDOWN",
-    "BODYLEFT", "BODYRIGHT", "BACKUP", "BACKDOWN", "BACKLEFT", "BACKRIGHT",
-};
+std::vector<game::Sprite> snakeSprites();
 
 // The pixels along one edge of a picture, in reading order (left to right, top to bottom).
 enum class Edge { Top, Bottom, Left, Right };

@@ -16,7 +16,7 @@ constexpr int kSide = 32;
 constexpr Extent kBand{6, 24};
 
 TEST(BodyPiece, FillsTheBandColumnsOverTheFullHeightAndNothingElse) {
-  const platform::Bitmap body = loadSprite("BODYUP");
+  const platform::Bitmap body = loadSprite(game::Sprite::BodyUp);
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const bool inBand = x >= kBand.first && x <= kBand.last;
@@ -26,7 +26,7 @@ TEST(BodyPiece, FillsTheBandColumnsOverTheFullHeightAndNothingElse) {
 }
 
 TEST(TailPiece, IsBodyWideAtItsTopAndTapersToAThinTipAtTheBottom) {
-  const platform::Bitmap tail = loadSprite("BACKUP");
+  const platform::Bitmap tail = loadSprite(game::Sprite::BackUp);
   EXPECT_EQ(paintedExtent(row(tail, 0)), kBand);
   const auto tip = paintedExtent(row(tail, kSide - 1));
   ASSERT_TRUE(tip.has_value()) << "the tip reaches the bottom edge";
@@ -43,7 +43,7 @@ TEST(TailPiece, IsBodyWideAtItsTopAndTapersToAThinTipAtTheBottom) {
 }
 
 TEST(HeadPiece, HasItsSnoutAtTheTopANeckAtTheBottomAndIsWiderThanTheBody) {
-  const platform::Bitmap head = loadSprite("HEADUP");
+  const platform::Bitmap head = loadSprite(game::Sprite::HeadUp);
   EXPECT_TRUE(paintedExtent(row(head, 0)).has_value()) << "the snout reaches the top edge";
   const auto neck = paintedExtent(row(head, kSide - 1));
   ASSERT_TRUE(neck.has_value());
@@ -62,13 +62,15 @@ TEST(HeadPiece, HasItsSnoutAtTheTopANeckAtTheBottomAndIsWiderThanTheBody) {
 
 // Two pieces in neighbouring cells, the one ahead on the side the snake travels towards.
 struct Join {
-  std::string ahead;
-  std::string behind;
+  game::Sprite ahead;
+  game::Sprite behind;
   Edge aheadEdge;   // the edge of the piece ahead that faces the piece behind
   Edge behindEdge;  // and the edge of the piece behind that faces it
 };
 
-void PrintTo(const Join& join, std::ostream* out) { *out << join.ahead << " before " << join.behind; }
+void PrintTo(const Join& join, std::ostream* out) {
+  *out << game::spriteName(join.ahead) << " before " << game::spriteName(join.behind);
+}
 
 class JoinTest : public testing::TestWithParam<Join> {};
 
@@ -92,29 +94,34 @@ TEST_P(JoinTest, PiecesMeetAcrossTheSameExtentInMatchingColours) {
 }
 
 std::vector<Join> allJoins() {
+  using game::SnakePiece;
+  using game::Travel;
   struct Direction {
-    std::string name;
+    Travel travel;
     Edge trailing;  // the edge a piece travelling this way leaves through
     Edge leading;
   };
-  const Direction directions[] = {{"UP", Edge::Bottom, Edge::Top},
-                                  {"DOWN", Edge::Top, Edge::Bottom},
-                                  {"LEFT", Edge::Right, Edge::Left},
-                                  {"RIGHT", Edge::Left, Edge::Right}};
+  const Direction directions[] = {{Travel::Up, Edge::Bottom, Edge::Top},
+                                  {Travel::Down, Edge::Top, Edge::Bottom},
+                                  {Travel::Left, Edge::Right, Edge::Left},
+                                  {Travel::Right, Edge::Left, Edge::Right}};
   std::vector<Join> joins;
   for (const Direction& direction : directions) {
-    for (const auto& [ahead, behind] : {std::pair{"HEAD", "BODY"}, std::pair{"BODY", "BODY"}, std::pair{"BODY", "BACK"}}) {
-      joins.push_back({ahead + direction.name, behind + direction.name, direction.trailing, direction.leading});
+    for (const auto& [ahead, behind] : {std::pair{SnakePiece::Head, SnakePiece::Body},
+                                        std::pair{SnakePiece::Body, SnakePiece::Body},
+                                        std::pair{SnakePiece::Body, SnakePiece::Tail}}) {
+      joins.push_back({game::snakeSprite(ahead, direction.travel), game::snakeSprite(behind, direction.travel),
+                       direction.trailing, direction.leading});
     }
   }
   return joins;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDirections, JoinTest, testing::ValuesIn(allJoins()), [](const auto& info) {
-  return info.param.ahead + "Before" + info.param.behind;
+  return std::string(game::spriteName(info.param.ahead)) + "Before" + std::string(game::spriteName(info.param.behind));
 });
 
-class SnakeColourTest : public testing::TestWithParam<const char*> {};
+class SnakeColourTest : public testing::TestWithParam<game::Sprite> {};
 
 // The eyes are black and near-white, which still satisfies the rule: no channel beats green.
 TEST_P(SnakeColourTest, IsShadesOfGreenOnPureWhite) {
@@ -134,11 +141,11 @@ TEST_P(SnakeColourTest, IsShadesOfGreenOnPureWhite) {
   EXPECT_GT(greenPixels, 200) << "mostly a clear green, not grey";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSnakePieces, SnakeColourTest, testing::ValuesIn(kSnakePieces),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(AllSnakePieces, SnakeColourTest, testing::ValuesIn(snakeSprites()),
+                         [](const auto& info) { return std::string(game::spriteName(info.param)); });
 
 TEST(Frog, SitsOnNearWhitePaperInGreenWithAYellowBellyAndARedMouth) {
-  const platform::Bitmap frog = loadSprite("GRENOUILLE");
+  const platform::Bitmap frog = loadSprite(game::Sprite::Frog);
   constexpr platform::Rgb kPaper{253, 253, 253};
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{frog.width() - 1, 0}, std::pair{0, frog.height() - 1},
                             std::pair{frog.width() - 1, frog.height() - 1}}) {

@@ -13,17 +13,17 @@ namespace art_tests {
 namespace {
 
 struct StoredSprite {
-  const char* name;
+  game::Sprite sprite;
   std::int32_t height;
   std::int32_t pixelsPerMetre;
 };
 
-void PrintTo(const StoredSprite& sprite, std::ostream* out) { *out << sprite.name; }
+void PrintTo(const StoredSprite& stored, std::ostream* out) { *out << game::spriteName(stored.sprite); }
 
 std::vector<StoredSprite> allSprites() {
   std::vector<StoredSprite> sprites;
-  for (const char* piece : kSnakePieces) sprites.push_back({piece, 32, 2834});
-  sprites.push_back({"GRENOUILLE", 26, 7874});
+  for (const game::Sprite piece : snakeSprites()) sprites.push_back({piece, 32, 2834});
+  sprites.push_back({game::Sprite::Frog, 26, 7874});
   return sprites;
 }
 
@@ -31,7 +31,8 @@ class StoredSpriteTest : public testing::TestWithParam<StoredSprite> {};
 
 TEST_P(StoredSpriteTest, HasTheInfoHeaderAndBottomUpRowsOnly) {
   const StoredSprite& sprite = GetParam();
-  const std::vector<std::uint8_t> bytes = readResourceFile("bitmaps/" + std::string(sprite.name) + ".dib");
+  const std::string name(game::spriteName(sprite.sprite));
+  const std::vector<std::uint8_t> bytes = readResourceFile("bitmaps/" + name + ".dib");
   const std::uint32_t imageSize = 32 * 3 * static_cast<std::uint32_t>(sprite.height);
   ASSERT_EQ(bytes.size(), 40 + imageSize);
   EXPECT_EQ(u32At(bytes, 0), 40u) << "header size";
@@ -46,43 +47,45 @@ TEST_P(StoredSpriteTest, HasTheInfoHeaderAndBottomUpRowsOnly) {
   EXPECT_EQ(u32At(bytes, 32), 0u) << "colours used";
   EXPECT_EQ(u32At(bytes, 36), 0u) << "important colours";
 
-  const platform::Bitmap picture = platform::readStoredBitmap(bytes, sprite.name);
+  const platform::Bitmap picture = platform::readStoredBitmap(bytes, name);
   EXPECT_EQ(picture.width(), 32);
   EXPECT_EQ(picture.height(), sprite.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSprites, StoredSpriteTest, testing::ValuesIn(allSprites()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(game::spriteName(info.param.sprite)); });
 
 // Where pixel (x, y) of the turned picture comes from in a side x side source.
 using SourceOf = std::function<std::pair<int, int>(int x, int y, int side)>;
 
 struct Turn {
-  const char* direction;
+  game::Travel travel;
   SourceOf sourceOf;
 };
 
 const Turn kTurns[] = {
-    {"DOWN", [](int x, int y, int side) { return std::pair{side - 1 - x, side - 1 - y}; }},
+    {game::Travel::Down, [](int x, int y, int side) { return std::pair{side - 1 - x, side - 1 - y}; }},
     // Anticlockwise: the top row becomes the left column, read bottom to top.
-    {"LEFT", [](int x, int y, int side) { return std::pair{side - 1 - y, x}; }},
+    {game::Travel::Left, [](int x, int y, int side) { return std::pair{side - 1 - y, x}; }},
     // Clockwise: the top row becomes the right column, read top to bottom.
-    {"RIGHT", [](int x, int y, int side) { return std::pair{y, side - 1 - x}; }},
+    {game::Travel::Right, [](int x, int y, int side) { return std::pair{y, side - 1 - x}; }},
 };
 
 struct TurnCase {
-  const char* kind;
+  game::SnakePiece piece;
   Turn turn;
+  game::Sprite turned() const { return game::snakeSprite(piece, turn.travel); }
 };
 
-void PrintTo(const TurnCase& turnCase, std::ostream* out) { *out << turnCase.kind << turnCase.turn.direction; }
+void PrintTo(const TurnCase& turnCase, std::ostream* out) { *out << game::spriteName(turnCase.turned()); }
 
 class SpriteTurnTest : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(SpriteTurnTest, IsTheUpwardPictureTurnedPixelForPixel) {
-  const auto& [kind, turn] = GetParam();
-  const platform::Bitmap up = loadSprite(std::string(kind) + "UP");
-  const platform::Bitmap turned = loadSprite(std::string(kind) + turn.direction);
+  const TurnCase& turnCase = GetParam();
+  const Turn& turn = turnCase.turn;
+  const platform::Bitmap up = loadSprite(game::snakeSprite(turnCase.piece, game::Travel::Up));
+  const platform::Bitmap turned = loadSprite(turnCase.turned());
   ASSERT_EQ(turned.width(), up.width());
   ASSERT_EQ(turned.height(), up.height());
   int mismatches = 0;
@@ -97,14 +100,14 @@ TEST_P(SpriteTurnTest, IsTheUpwardPictureTurnedPixelForPixel) {
 
 std::vector<TurnCase> allTurns() {
   std::vector<TurnCase> cases;
-  for (const char* kind : {"HEAD", "BODY", "BACK"}) {
-    for (const Turn& turn : kTurns) cases.push_back({kind, turn});
+  for (const game::SnakePiece piece : game::kSnakePieces) {
+    for (const Turn& turn : kTurns) cases.push_back({piece, turn});
   }
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, SpriteTurnTest, testing::ValuesIn(allTurns()), [](const auto& info) {
-  return std::string(info.param.kind) + info.param.turn.direction;
+  return std::string(game::spriteName(info.param.turned()));
 });
 
 }  // namespace

@@ -8,13 +8,13 @@
 
 #include "platform/core/dispatch.h"
 #include "platform/core/errors.h"
-#include "platform/core/virtual_clock.h"
+#include "tests/support/virtual_clock.h"
 
 namespace {
 
 using platform::EOutOfResources;
 using platform::TTimer;
-using platform::VirtualClock;
+using test_support::VirtualClock;
 
 // A timer on a virtual clock that records when it fired.
 class TimerTest : public ::testing::Test {

@@ -1,5 +1,6 @@
-# The means of the end-to-end tests, sourced by each: an X server of their own (Xvfb), the
-# program started on it, polling for what the screen shows, and the menu as a player uses it.
+# The means of the end-to-end tests, sourced by each: an X session of their own
+# (scripts/x-session.sh: Xvfb, and the window manager X_WINDOW_MANAGER names), the program
+# started on it, polling for what the screen shows, and the menu as a player uses it.
 # Expects $logs (a folder for the logs and screenshots) to be set.
 
 fail() {
@@ -7,27 +8,17 @@ fail() {
   exit 1
 }
 
-# A display number nobody uses.
-display=""
-for number in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-    display=":$number"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display"
+# shellcheck source=../../scripts/x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
 
-xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  x_session_stop
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
+x_session_start "$logs"
 
 # Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
 # deadline against a hung program, far above what any machine needs.
@@ -41,8 +32,6 @@ wait_for() {
   done
 }
 
-wait_for "the X server" 10 xdpyinfo >/dev/null 2>&1
-
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
@@ -51,8 +40,8 @@ exited() { ! kill -0 "$game_pid" 2>/dev/null; }
 # Starts the program with its output in $logs/NAME.log and waits for the board; sets $board,
 # $left and $top (the board's client area on the screen).
 start_game() {
-  "$game" >"$logs/$1.log" 2>&1 &
-  game_pid=$!
+  x_start "$1" "$game"
+  game_pid=$x_started_pid
   wait_for "the board window" 20 board_shown
   board=$(visible_window 'Jeu du Serpent')
   local X Y WIDTH HEIGHT SCREEN WINDOW

@@ -4,9 +4,12 @@
 #include "game/constants.h"
 #include "game_fixture.h"
 #include "platform/core/errors.h"
+#include "platform/core/key_codes.h"
 
 namespace game::testing {
 namespace {
+
+using platform::kKeyDown, platform::kKeyEscape, platform::kKeyLeft, platform::kKeyP, platform::kKeyRight, platform::kKeyUp;
 
 using Cells = std::vector<Cell>;
 using Times = std::vector<std::uint64_t>;

@@ -11,19 +11,12 @@
 #include "game/board_components.h"
 #include "game/board_game.h"
 #include "platform/core/timer.h"
-#include "platform/core/virtual_clock.h"
+#include "tests/support/virtual_clock.h"
 
 namespace game::testing {
 
-// Puts a virtual clock in place of the application's timer backend for the test's lifetime.
-class VirtualTime {
- public:
-  VirtualTime() { platform::setApplicationTimerBackend(&clock); }
-  VirtualTime(const VirtualTime&) = delete;
-  VirtualTime& operator=(const VirtualTime&) = delete;
-  ~VirtualTime() { platform::setApplicationTimerBackend(nullptr); }
-  platform::VirtualClock clock;
-};
+using test_support::VirtualClock;
+using test_support::VirtualTime;
 
 struct Cell {
   std::int32_t col;
@@ -40,7 +33,7 @@ struct Frame {
 
 class FakeBoard final : public BoardComponents {
  public:
-  explicit FakeBoard(platform::VirtualClock& clock) : clock_(clock) {}
+  explicit FakeBoard(VirtualClock& clock) : clock_(clock) {}
 
   // The game whose state a repaint records; set once the game exists.
   const BoardGame* game = nullptr;
@@ -74,7 +67,7 @@ class FakeBoard final : public BoardComponents {
   void runModal(std::uint32_t intervalMs, int ticks);
 
  private:
-  platform::VirtualClock& clock_;
+  VirtualClock& clock_;
 };
 
 }  // namespace game::testing

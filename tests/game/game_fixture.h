@@ -26,7 +26,7 @@ class GameTest : public ::testing::Test {
   const TPictures& pictures() const { return *Pictures; }
 
   VirtualTime time;
-  platform::VirtualClock& clock = time.clock;
+  VirtualClock& clock = time.clock;
   std::vector<std::string> reported;
   platform::ScopedErrorHandler recorder{[this](std::string_view message) { reported.emplace_back(message); }};
   FakeBoard board{clock};

@@ -25,14 +25,19 @@ TEST(Pictures, TheSetIsMadeOnceAndHoldsEveryPictureAtItsSize) {
 
 TEST(Pictures, EachMemberHoldsTheResourceOfItsName) {
   const TPictures& set = CreatePictures();
-  const std::pair<const char*, const platform::Bitmap*> members[] = {
-      {"HEADUP", &set.HeadUp},     {"HEADDOWN", &set.HeadDown}, {"HEADLEFT", &set.HeadLeft},
-      {"HEADRIGHT", &set.HeadRight}, {"BODYUP", &set.BodyUp},   {"BODYDOWN", &set.BodyDown},
-      {"BODYLEFT", &set.BodyLeft}, {"BODYRIGHT", &set.BodyRight}, {"BACKUP", &set.BackUp},
-      {"BACKDOWN", &set.BackDown}, {"BACKLEFT", &set.BackLeft}, {"BACKRIGHT", &set.BackRight},
-      {"GRENOUILLE", &set.Frog}};
-  for (const auto& [name, picture] : members) {
+  // The members in their declaration order, which is the order the sprites are listed in.
+  const std::pair<std::string_view, const platform::Bitmap*> members[] = {
+      {spriteName(Sprite::HeadUp), &set.HeadUp},       {spriteName(Sprite::HeadDown), &set.HeadDown},
+      {spriteName(Sprite::HeadLeft), &set.HeadLeft},   {spriteName(Sprite::HeadRight), &set.HeadRight},
+      {spriteName(Sprite::BodyUp), &set.BodyUp},       {spriteName(Sprite::BodyDown), &set.BodyDown},
+      {spriteName(Sprite::BodyLeft), &set.BodyLeft},   {spriteName(Sprite::BodyRight), &set.BodyRight},
+      {spriteName(Sprite::BackUp), &set.BackUp},       {spriteName(Sprite::BackDown), &set.BackDown},
+      {spriteName(Sprite::BackLeft), &set.BackLeft},   {spriteName(Sprite::BackRight), &set.BackRight},
+      {spriteName(Sprite::Frog), &set.Frog}};
+  for (std::size_t at = 0; at < std::size(members); ++at) {
+    const auto& [name, picture] = members[at];
     EXPECT_EQ(*picture, platform::loadBitmapResource(name)) << name;
+    EXPECT_EQ(&set.Of(static_cast<Sprite>(at)), picture) << name;
   }
   // No two members are the same picture.
   for (std::size_t a = 0; a < std::size(members); ++a) {

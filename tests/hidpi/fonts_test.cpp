@@ -18,9 +18,13 @@
 #include "ui/ufrmApropos.h"
 #include "ui/ufrmGameOver.h"
 #include "ui/ufrmplateau.h"
-#include "window_fixture.h"
+#include "tests/support/ui_test.h"
 
 namespace ui::testing {
+
+using test_support::At;
+using test_support::childNamed;
+using test_support::UiTest;
 namespace {
 
 class Fonts : public UiTest {

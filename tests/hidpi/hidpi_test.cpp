@@ -27,9 +27,13 @@
 #include "ui/ufrmApropos.h"
 #include "ui/ufrmGameOver.h"
 #include "ui/ufrmplateau.h"
-#include "window_fixture.h"
+#include "tests/support/ui_test.h"
 
 namespace ui::testing {
+
+using test_support::At;
+using test_support::childNamed;
+using test_support::UiTest;
 namespace {
 
 namespace colours = platform::colours;
@@ -38,9 +42,7 @@ constexpr int kRatio = 2;
 
 template <class Widget = QWidget>
 Widget& component(QWidget& window, const char* name) {
-  auto* found = window.findChild<Widget*>(name);
-  if (found == nullptr) throw std::logic_error(std::string("no component ") + name);
-  return *found;
+  return childNamed<Widget>(window, name);
 }
 
 // What the widget shows, in device pixels.

@@ -49,6 +49,10 @@ program="$usr/games/jeu-du-serpent"
 if [ -x "$program" ]; then
   runpath=$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)
   [ -z "$runpath" ] || fail "the program keeps a library search path: $runpath"
+  # Nothing of the tests' or the benchmarks' support is linked in (a stripped program has no
+  # symbols to read: the unstripped install of the build tree is where this looks).
+  test_code=$(nm -C "$program" 2>/dev/null | grep -E 'test_support::|VirtualClock|VirtualModalLoop|probes::' || true)
+  [ -z "$test_code" ] || fail "the program carries test or benchmark code: $(echo "$test_code" | head -3)"
 else
   fail "no executable program at usr/games/jeu-du-serpent"
 fi

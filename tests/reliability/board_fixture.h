@@ -10,11 +10,11 @@
 
 #include "board_state.h"
 #include "ui/ufrmplateau.h"
-#include "window_fixture.h"
+#include "tests/support/ui_test.h"
 
 namespace reliability {
 
-class BoardFixture : public ui::testing::UiTest {
+class BoardFixture : public test_support::UiTest {
  public:
   BoardFixture() { openBoard(); }
 
@@ -26,10 +26,12 @@ class BoardFixture : public ui::testing::UiTest {
   }
   game::BoardGame& game() { return board->Game(); }
   PlayState state() const { return playStateOf(*board); }
-  // A menu entry, as the player chooses it: not while a window is shown over the board.
+  // A menu entry, as the player chooses it: not while a window is shown over the board. The
+  // command over, the loop it returns to carries out what it queued (the close of "Quitter").
   bool choose(const char* entry) {
     if (QApplication::activeModalWidget() != nullptr) return false;
     board->findChild<QAction*>(entry)->trigger();
+    QCoreApplication::sendPostedEvents();
     return true;
   }
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -8,16 +8,23 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
+#include <functional>
+#include <utility>
 
 #include "game/constants.h"
+#include "platform/core/key_codes.h"
 #include "game/uPictures.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/draw_grid.h"
 #include "platform/qt/pictures.h"
 #include "ui/ufrmplateau.h"
-#include "window_fixture.h"
+#include "tests/support/ui_test.h"
 
 namespace ui::testing {
+
+using test_support::At;
+using test_support::childNamed;
+using test_support::UiTest;
 namespace {
 
 namespace colours = platform::colours;
@@ -28,9 +35,7 @@ class BoardTest : public UiTest {
 
   template <class Widget = QWidget>
   Widget& part(const char* name) {
-    auto* found = board.findChild<Widget*>(name);
-    if (found == nullptr) throw std::logic_error(std::string("no component ") + name);
-    return *found;
+    return childNamed<Widget>(board, name);
   }
   QAction& action(const char* name) { return part<QAction>(name); }
   game::BoardGame& game() { return board.Game(); }
@@ -230,9 +235,9 @@ TEST_F(BoardTest, ArrowsPAndEscReachTheGameWhateverTheModifiers) {
   startGame();
   EXPECT_EQ(grid().focusPolicy(), Qt::NoFocus);
   pressOnBoard(Qt::Key_Up, Qt::ShiftModifier);
-  EXPECT_EQ(game().LastArrow, game::kKeyUp);
+  EXPECT_EQ(game().LastArrow, platform::kKeyUp);
   pressOnBoard(Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(game().LastArrow, game::kKeyRight);
+  EXPECT_EQ(game().LastArrow, platform::kKeyRight);
   pressOnBoard(Qt::Key_P, Qt::ShiftModifier);
   EXPECT_FALSE(game().TimerSnake.Enabled());
   pressOnBoard(Qt::Key_P, Qt::ControlModifier);
@@ -250,7 +255,7 @@ TEST_F(BoardTest, KeysDuringTheCountdownAndTheGameOverWindowDoNotReachTheBoard) 
   });
   startGame();
   EXPECT_TRUE(board.isVisible());
-  EXPECT_EQ(game().LastArrow, game::kKeyRight);
+  EXPECT_EQ(game().LastArrow, platform::kKeyRight);
   game().FrogCol = 0;
   game().FrogRow = 18;
 
@@ -265,11 +270,23 @@ TEST_F(BoardTest, KeysDuringTheCountdownAndTheGameOverWindowDoNotReachTheBoard) 
   EXPECT_FALSE(game().TimerPause.Enabled());
 }
 
-TEST_F(BoardTest, QuitterClosesTheBoard) {
-  startGame();
-  action("Quitter1").trigger();
-  EXPECT_FALSE(board.isVisible());
-  EXPECT_EQ(game().Segments, nullptr);
+// The close releases the game: it waits until the handler that asked for it has returned.
+TEST_F(BoardTest, QuitterAndEscCloseTheBoardOnceTheirHandlerIsOver) {
+  const std::pair<const char*, std::function<void()>> requests[] = {
+      {"Quitter", [&] { action("Quitter1").trigger(); }},
+      {"Esc", [&] { game().FormKeyDown(platform::kKeyEscape); }},
+  };
+  for (const auto& [name, request] : requests) {
+    SCOPED_TRACE(name);
+    board.show();
+    startGame();
+    request();
+    EXPECT_TRUE(board.isVisible()) << "closed from within the handler";
+    EXPECT_NE(game().Segments, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_EQ(game().Segments, nullptr);
+  }
 }
 
 TEST_F(BoardTest, AHelpOrAboutWindowDoesNotPauseARunningGame) {

@@ -21,9 +21,13 @@
 #include "platform/core/resources.h"
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"
-#include "window_fixture.h"
+#include "tests/support/ui_test.h"
 
 namespace ui::testing {
+
+using test_support::At;
+using test_support::childNamed;
+using test_support::UiTest;
 namespace {
 
 using MakeWindow = std::unique_ptr<platform::TForm> (*)();
@@ -39,9 +43,7 @@ class HelpAboutTest : public UiTest {
  protected:
   template <typename Widget = QWidget>
   static Widget& component(QWidget& window, const char* name) {
-    auto* found = window.findChild<Widget*>(name);
-    if (found == nullptr) throw std::logic_error(std::string("no component ") + name + " in " + window.objectName().toStdString());
-    return *found;
+    return childNamed<Widget>(window, name);
   }
 
   static QString shownText(const QWidget& widget) {

@@ -10,9 +10,13 @@
 #include "platform/core/errors.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmGameOver.h"
-#include "window_fixture.h"
+#include "tests/support/ui_test.h"
 
 namespace ui::testing {
+
+using test_support::At;
+using test_support::childNamed;
+using test_support::UiTest;
 namespace {
 
 struct Sample {
@@ -24,9 +28,7 @@ struct Sample {
 class ModalWindowsTest : public UiTest {
  protected:
   static QLabel& label(QWidget& window, const char* name) {
-    auto* found = window.findChild<QLabel*>(name);
-    if (found == nullptr) throw std::logic_error(std::string("no label ") + name);
-    return *found;
+    return childNamed<QLabel>(window, name);
   }
   static bool frameless(const QWidget& window) { return window.windowFlags().testFlag(Qt::FramelessWindowHint); }
   static void expectFont(const QLabel& shown, const char* family, int pixels, bool bold, QColor colour) {

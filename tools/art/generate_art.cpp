@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/sprite_names.h"
 #include "platform/core/bitmap.h"
 #include "tools/art/bitmap_turns.h"
 #include "tools/art/frog_sprite.h"
@@ -33,17 +34,20 @@ void writeFile(const std::filesystem::path& path, std::span<const std::uint8_t> 
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-// Writes NAMEUP, NAMEDOWN, NAMELEFT and NAMERIGHT from the one upward drawing.
-void writeFourWays(const std::filesystem::path& bitmaps, std::string_view kind, const platform::Bitmap& up) {
-  const std::string name(kind);
-  const auto write = [&](std::string_view direction, const platform::Bitmap& picture) {
-    writeFile(bitmaps / (name + std::string(direction) + ".dib"),
+std::filesystem::path spriteFile(const std::filesystem::path& bitmaps, game::Sprite sprite) {
+  return bitmaps / (std::string(game::spriteName(sprite)) + ".dib");
+}
+
+// Writes the piece's four pictures from its one upward drawing.
+void writeFourWays(const std::filesystem::path& bitmaps, game::SnakePiece piece, const platform::Bitmap& up) {
+  const auto write = [&](game::Travel travel, const platform::Bitmap& picture) {
+    writeFile(spriteFile(bitmaps, game::snakeSprite(piece, travel)),
               platform::writeStoredBitmap(picture, kSnakePixelsPerMetre));
   };
-  write("UP", up);
-  write("DOWN", art::turnHalf(up));
-  write("LEFT", art::turnQuarterAnticlockwise(up));
-  write("RIGHT", art::turnQuarterClockwise(up));
+  write(game::Travel::Up, up);
+  write(game::Travel::Down, art::turnHalf(up));
+  write(game::Travel::Left, art::turnQuarterAnticlockwise(up));
+  write(game::Travel::Right, art::turnQuarterClockwise(up));
 }
 
 }  // namespace
@@ -56,10 +60,10 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path resources = argv[1];
     const std::filesystem::path bitmaps = resources / "bitmaps";
-    writeFourWays(bitmaps, "HEAD", art::drawHeadUp());
-    writeFourWays(bitmaps, "BODY", art::drawBodyUp());
-    writeFourWays(bitmaps, "BACK", art::drawTailUp());
-    writeFile(bitmaps / "GRENOUILLE.dib", platform::writeStoredBitmap(art::drawFrog(), kFrogPixelsPerMetre));
+    writeFourWays(bitmaps, game::SnakePiece::Head, art::drawHeadUp());
+    writeFourWays(bitmaps, game::SnakePiece::Body, art::drawBodyUp());
+    writeFourWays(bitmaps, game::SnakePiece::Tail, art::drawTailUp());
+    writeFile(spriteFile(bitmaps, game::Sprite::Frog), platform::writeStoredBitmap(art::drawFrog(), kFrogPixelsPerMetre));
     writeFile(resources / "icons" / "MAINICON.ico", art::encodeIcon(art::drawIconPicture()));
     writeFile(resources / "pictures" / "AIDE_FLECHES.bmp",
               art::encodeBmpFile(art::drawArrowKeys(), kWindowPicturePixelsPerMetre));

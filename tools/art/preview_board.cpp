@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "game/sprite_names.h"
 #include "platform/core/bitmap.h"
 #include "tools/art/bitmap_image.h"
 
@@ -55,12 +56,12 @@ platform::Bitmap readPicture(const std::filesystem::path& bitmaps, const std::st
   return platform::readStoredBitmap(data, name);
 }
 
-std::string directionName(char move) {
+game::Travel travelOf(char move) {
   switch (move) {
-    case 'U': return "UP";
-    case 'D': return "DOWN";
-    case 'L': return "LEFT";
-    case 'R': return "RIGHT";
+    case 'U': return game::Travel::Up;
+    case 'D': return game::Travel::Down;
+    case 'L': return game::Travel::Left;
+    case 'R': return game::Travel::Right;
   }
   throw std::invalid_argument(std::string("unknown move ") + move);
 }
@@ -93,8 +94,10 @@ class BoardPreview {
     for (std::size_t index = 0; index < snake.moves.size(); ++index) {
       const char move = snake.moves[index];
       cell = stepped(cell, move);
-      const char* kind = index == 0 ? "BACK" : index + 1 == snake.moves.size() ? "HEAD" : "BODY";
-      drawPicture(cell, kind + directionName(move));
+      const game::SnakePiece piece = index == 0                          ? game::SnakePiece::Tail
+                                     : index + 1 == snake.moves.size() ? game::SnakePiece::Head
+                                                                       : game::SnakePiece::Body;
+      drawPicture(cell, std::string(game::spriteName(game::snakeSprite(piece, travelOf(move)))));
     }
   }
 
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
   try {
     BoardPreview preview(std::filesystem::path(argv[1]) / "bitmaps");
     for (const SnakeTrail& snake : kSnakes) preview.drawSnake(snake);
-    preview.drawPicture(kFrog, "GRENOUILLE");
+    preview.drawPicture(kFrog, std::string(game::spriteName(game::Sprite::Frog)));
     preview.save(argv[2]);
   } catch (const std::exception& error) {
     std::cerr << "art_preview: " << error.what() << '\n';

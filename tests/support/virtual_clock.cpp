@@ -1,4 +1,4 @@
-#include "platform/core/virtual_clock.h"
+#include "tests/support/virtual_clock.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,9 +6,13 @@
 
 #include "platform/core/errors.h"
 
-namespace platform {
+namespace test_support {
 
-TimerBackend::Handle VirtualClock::arm(std::uint32_t periodMs, TimerClient& client) {
+using platform::EOutOfResources;
+using platform::kNoTimersMessage;
+using platform::TimerClient;
+
+VirtualClock::Handle VirtualClock::arm(std::uint32_t periodMs, TimerClient& client) {
   ++armCalls_;
   if (refusalsLeft_ > 0 && grantsBeforeRefusal_ > 0) {
     --grantsBeforeRefusal_;
@@ -23,7 +27,7 @@ TimerBackend::Handle VirtualClock::arm(std::uint32_t periodMs, TimerClient& clie
 
 void VirtualClock::disarm(Handle handle) { timers_.erase(handle); }
 
-std::map<TimerBackend::Handle, VirtualClock::Armed>::const_iterator VirtualClock::next() const {
+std::map<VirtualClock::Handle, VirtualClock::Armed>::const_iterator VirtualClock::next() const {
   auto best = timers_.end();
   for (auto timer = timers_.begin(); timer != timers_.end(); ++timer) {
     if (firing_.contains(timer->first)) continue;
@@ -32,7 +36,7 @@ std::map<TimerBackend::Handle, VirtualClock::Armed>::const_iterator VirtualClock
   return best;
 }
 
-std::map<TimerBackend::Handle, VirtualClock::Armed>::iterator VirtualClock::next() {
+std::map<VirtualClock::Handle, VirtualClock::Armed>::iterator VirtualClock::next() {
   const auto found = std::as_const(*this).next();
   return found == timers_.cend() ? timers_.end() : timers_.find(found->first);
 }
@@ -82,4 +86,4 @@ void VirtualClock::runUntil(const std::function<bool()>& done, std::uint64_t lim
   }
 }
 
-}  // namespace platform
+}  // namespace test_support

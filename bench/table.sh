@@ -2,7 +2,7 @@
 # The benchmark table (`make bench`): the micro-benchmarks, then the whole-process figures of the
 # game (its instrumented build, jeu-du-serpent-probes) against the floor (serpent-floor, the
 # smallest Qt program of the same shape), run alternately under an X server of the script's own.
-#   bench/run.sh [BUILD_DIR]          (BUILD_DIR defaults to build)
+#   bench/table.sh [BUILD_DIR]          (BUILD_DIR defaults to build)
 # Settings, from the environment:
 #   ROUNDS (10)          rounds; each runs the game and the floor once per measurement, the one
 #                        first in odd rounds, the other in even ones
@@ -17,6 +17,8 @@
 # ratios game/floor are taken round by round, then their median and range.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=../scripts/x-session.sh
+source scripts/x-session.sh
 
 build=${1:-build}
 rounds=${ROUNDS:-10}
@@ -33,14 +35,10 @@ stamp=$build/bench/serpent-exec-stamp
 for program in "$game" "$floor" "$stamp" "$build/bench/model_bench" "$build/bench/grid_bench"; do
   [ -x "$program" ] || { echo "bench: $program is missing (build the tree first: make build)" >&2; exit 1; }
 done
-for tool in Xvfb xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "bench: $tool is missing (make deps)" >&2; exit 1; }
-done
 
 work=$(mktemp -d)
 results=$work/results
 : >"$results"
-xvfb_pid=""
 program_pid=""
 loader_pids=()
 
@@ -54,7 +52,7 @@ stop_loaders() {
 cleanup() {
   stop_loaders
   if [ -n "$program_pid" ]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  x_session_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,28 +65,8 @@ fail() {
 
 # ---- The X server ---------------------------------------------------------------------------
 
-display=${BENCH_DISPLAY:-}
-if [ -z "$display" ]; then
-  for number in $(seq 160 199); do
-    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-      display=":$number"
-      break
-    fi
-  done
-  [ -n "$display" ] || fail "no free X display"
-fi
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
+X_DISPLAY=${BENCH_DISPLAY:-} x_session_start "$work" 160
 export QT_QPA_PLATFORM=xcb  # the whole-process figures are taken on the X server, whatever the caller's
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb $display did not start: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb $display did not answer"
 
 # ---- Helpers --------------------------------------------------------------------------------
 
@@ -240,7 +218,7 @@ echo
 
 # ---- Whole-process rounds -------------------------------------------------------------------
 
-echo "whole process: $rounds rounds under Xvfb $display, game and floor alternately"
+echo "whole process: $rounds rounds under Xvfb $DISPLAY, game and floor alternately"
 # One start of each, not counted: the first start after a build reads everything from disk.
 for program in "$game" "$floor"; do
   "$stamp" "$program" >/dev/null 2>"$work/warm-up.log" &

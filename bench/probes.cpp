@@ -1,9 +1,10 @@
-#include "ui/probes.h"
+#include "bench/probes.h"
 
 #include <QAction>
 #include <QTimer>
 
 #include "game/constants.h"
+#include "platform/core/key_codes.h"
 #include "ui/ufrmplateau.h"
 
 namespace probes {
@@ -14,10 +15,10 @@ namespace {
 // frog, put in the middle, is never met.
 void steerRoundTheLoop(game::BoardGame& game) {
   const game::TSnake& head = *game.Segments->front();
-  if (game.DirCol == 1 && head.Col == 15) game.FormKeyDown(game::kKeyDown);
-  if (game.DirRow == 1 && head.Row == 15) game.FormKeyDown(game::kKeyLeft);
-  if (game.DirCol == -1 && head.Col == 4) game.FormKeyDown(game::kKeyUp);
-  if (game.DirRow == -1 && head.Row == 4) game.FormKeyDown(game::kKeyRight);
+  if (game.DirCol == 1 && head.Col == 15) game.FormKeyDown(platform::kKeyDown);
+  if (game.DirRow == 1 && head.Row == 15) game.FormKeyDown(platform::kKeyLeft);
+  if (game.DirCol == -1 && head.Col == 4) game.FormKeyDown(platform::kKeyUp);
+  if (game.DirRow == -1 && head.Row == 4) game.FormKeyDown(platform::kKeyRight);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The measuring points of the instrumented game (SERPENT_PROBES, the jeu-du-serpent-probes
-// executable) and of the bare Qt program it is measured against (bench/floor.cpp), read by
-// bench/run.sh from standard error, one line "probe NAME VALUE" each. Times are nanoseconds on
+// The measuring points of the instrumented game (the jeu-du-serpent-probes executable,
+// bench/probes_main.cpp) and of the bare Qt program it is measured against (bench/floor.cpp),
+// read by bench/table.sh from standard error, one line "probe NAME VALUE" each. Times are nanoseconds on
 // the monotonic clock. The shipped game is built without any of this.
 //
 // SERPENT_PROBE_TICKS="INTERVALxCOUNT[,INTERVALxCOUNT...]" (say "200x30,20x300") asks for a run

@@ -1,8 +1,8 @@
 // A timer backend on virtual time, for tests: time moves only when advanced, due events fire
 // in time order (ties in the order their timers were armed), and a handler may arm, disarm or
-// re-arm timers, its own included. Modal windows under test run their nested loop on it. As
-// with Qt's timers, a timer whose handler runs a nested loop does not fire again until the
-// handler returns; it then fires once and keeps its schedule.
+// re-arm timers, its own included. Modal windows under test run their nested loop on it
+// (VirtualModalLoop). As with Qt's timers, a timer whose handler runs a nested loop does not fire
+// again until the handler returns; it then fires once and keeps its schedule.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,11 @@
 
 #include "platform/core/timer.h"
 
-namespace platform {
+namespace test_support {
 
-class VirtualClock final : public TimerBackend {
+class VirtualClock final : public platform::TimerBackend {
  public:
-  Handle arm(std::uint32_t periodMs, TimerClient& client) override;
+  Handle arm(std::uint32_t periodMs, platform::TimerClient& client) override;
   void disarm(Handle handle) override;
   std::uint64_t nowNanoseconds() const override { return now_ * 1'000'000; }
 
@@ -48,7 +48,7 @@ class VirtualClock final : public TimerBackend {
   struct Armed {
     std::uint32_t period;
     std::uint64_t due;
-    TimerClient* client;
+    platform::TimerClient* client;
   };
   // The next timer to fire: earliest due first, among equals the one armed first (handles only
   // grow); timers whose handler is running are passed over. end() when there is none.
@@ -65,4 +65,20 @@ class VirtualClock final : public TimerBackend {
   std::uint64_t armCalls_ = 0;
 };
 
-}  // namespace platform
+}  // namespace test_support
+
+namespace test_support {
+
+// Puts a virtual clock in place of the application's timer backend for the object's lifetime:
+// every timer made meanwhile without a backend of its own runs on it.
+class VirtualTime {
+ public:
+  VirtualTime() { platform::setApplicationTimerBackend(&clock); }
+  VirtualTime(const VirtualTime&) = delete;
+  VirtualTime& operator=(const VirtualTime&) = delete;
+  ~VirtualTime() { platform::setApplicationTimerBackend(nullptr); }
+
+  VirtualClock clock;
+};
+
+}  // namespace test_support

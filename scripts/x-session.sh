@@ -1,0 +1,88 @@
+# An X session of a script's own, sourced by the end-to-end tests and the benchmarks: an Xvfb on
+# the first free display, a window manager when asked for, and the programs started on it, all
+# ended by x_session_stop (which the sourcing script calls from its exit trap).
+#
+#   x_session_start LOG_DIR [FIRST_DISPLAY]   starts the server; exports DISPLAY and XDG_RUNTIME_DIR
+#   x_start NAME COMMAND...                   starts COMMAND in the background, output in
+#                                             LOG_DIR/NAME.log; its pid in $x_started_pid
+#   x_session_stop                            ends everything started here
+#
+# Settings, from the environment:
+#   X_SCREEN          the screen's geometry and depth (1280x1024x24)
+#   X_DPI             the server's dots per inch (Xvfb's default when unset)
+#   X_WINDOW_MANAGER  a window manager to run on the server (openbox), none when unset
+#   X_DISPLAY         the display to use, instead of the first free one
+
+x_session_pids=()
+x_session_server_pid=""
+x_session_log_dir=""
+
+x_session_fail() {
+  echo "x-session: $*" >&2
+  exit 1
+}
+
+x_session_start() {
+  x_session_log_dir=$1
+  local first=${2:-90} display=${X_DISPLAY:-} number
+  for tool in Xvfb xdpyinfo; do
+    command -v "$tool" >/dev/null || x_session_fail "$tool is missing (make deps)"
+  done
+  if [ -z "$display" ]; then
+    for number in $(seq "$first" $((first + 60))); do
+      if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
+        display=":$number"
+        break
+      fi
+    done
+    [ -n "$display" ] || x_session_fail "no free X display"
+  fi
+  local options=(-screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp)
+  [ -n "${X_DPI:-}" ] && options+=(-dpi "$X_DPI")
+  Xvfb "$display" "${options[@]}" >"$x_session_log_dir/xvfb.log" 2>&1 &
+  local server=$!
+  x_session_server_pid=$server
+  export DISPLAY=$display
+  # The session's own runtime folder: nothing of the caller's session (a Wayland socket, say).
+  export XDG_RUNTIME_DIR=$x_session_log_dir/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  for _ in $(seq 200); do
+    xdpyinfo >/dev/null 2>&1 && break
+    kill -0 "$server" 2>/dev/null || x_session_fail "Xvfb $display did not start: $(cat "$x_session_log_dir/xvfb.log")"
+    sleep 0.05
+  done
+  xdpyinfo >/dev/null 2>&1 || x_session_fail "Xvfb $display did not answer"
+
+  if [ -n "${X_WINDOW_MANAGER:-}" ]; then
+    command -v "$X_WINDOW_MANAGER" >/dev/null || x_session_fail "$X_WINDOW_MANAGER is missing (make deps)"
+    x_start window-manager "$X_WINDOW_MANAGER"
+    # A window manager announces itself on the root window once it manages the screen.
+    for _ in $(seq 200); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      kill -0 "$x_started_pid" 2>/dev/null || x_session_fail "$X_WINDOW_MANAGER did not start"
+      sleep 0.05
+    done
+  fi
+}
+
+x_start() {
+  local name=$1
+  shift
+  "$@" >"$x_session_log_dir/$name.log" 2>&1 &
+  x_started_pid=$!
+  x_session_pids+=("$x_started_pid")
+}
+
+x_session_stop() {
+  local pid
+  # The programs and the window manager at once; the server with a TERM, so that it takes its
+  # lock file and socket away with it and the display is free again.
+  for pid in "${x_session_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  x_session_pids=()
+  if [ -n "$x_session_server_pid" ]; then
+    kill -TERM "$x_session_server_pid" 2>/dev/null || true
+    wait "$x_session_server_pid" 2>/dev/null || true
+    x_session_server_pid=""
+  fi
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The layers' arrows point one way, ui -> game -> platform, and the model needs no Qt: fails,
+# naming each line, when
+#   - a file in platform/core or game/ includes a Qt header,
+#   - a file in game/ includes one of platform/qt, ui/, tests/ or bench/,
+#   - a file in platform/ includes one of game/, ui/, tests/ or bench/,
+#   - a file of the program (platform/, game/, ui/) includes the test support or the benchmarks'.
+#   check_includes.sh SOURCE_DIR
+set -euo pipefail
+source_dir=${1:?usage: check_includes.sh SOURCE_DIR}
+cd "$source_dir"
+
+found=0
+# Lists the include lines of the C++ files under FOLDER that match PATTERN, as file:line: text.
+offending() {
+  local folder=$1 pattern=$2
+  [ -d "$folder" ] || return 0
+  grep -rnE --include='*.h' --include='*.cpp' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "$folder" || true
+}
+report() {
+  local rule=$1 lines=$2
+  [ -n "$lines" ] || return 0
+  echo "$rule:"
+  echo "$lines" | sed 's/^/  /'
+  found=1
+}
+
+qt='Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*(\.h)?[>"]|q[a-z_]+\.h[>"]|ui_'
+report "Qt in the pure C++ platform core" "$(offending platform/core "$qt")"
+report "Qt in the game model" "$(offending game "$qt")"
+report "the game model reaching above or beside it" "$(offending game 'platform/qt/|ui/|tests/|bench/')"
+report "the platform reaching above it" "$(offending platform 'game/|ui/|tests/|bench/')"
+report "the program reaching test or benchmark code" "$(offending ui 'tests/|bench/')"
+
+if [ "$found" -ne 0 ]; then
+  echo "FAILED: includes against the layers (ui -> game -> platform)" >&2
+  exit 1
+fi
+echo "Every include points down the layers: ui -> game -> platform; no Qt in platform/core or game/."

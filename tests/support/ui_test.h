@@ -1,0 +1,57 @@
+// The fixture of the tests that show windows: the application's timers and modal loop on one
+// virtual clock, errors recorded instead of shown, and the means to reach a window's parts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/dispatch.h"
+#include "platform/core/timer.h"
+#include "tests/support/virtual_clock.h"
+#include "tests/support/virtual_modal_loop.h"
+
+namespace test_support {
+
+// The child of that object name and type; throws std::logic_error, naming it, when there is none.
+template <class Child = QWidget>
+Child& childNamed(const QObject& parent, const char* name) {
+  auto* found = parent.findChild<Child*>(QString::fromLatin1(name));
+  if (found == nullptr) {
+    throw std::logic_error(std::string("no component ") + name + " in " + parent.objectName().toStdString());
+  }
+  return *found;
+}
+
+class UiTest : public ::testing::Test {
+ public:
+  VirtualTime time;
+  VirtualClock& clock = time.clock;
+  VirtualModalLoop loop{clock};
+  std::vector<std::string> reported;
+  platform::ScopedErrorHandler recorder{[this](std::string_view message) { reported.emplace_back(message); }};
+
+ private:
+  ScopedModalLoop modalLoop_{loop};
+};
+
+// Runs `action` at virtual time `at` (from now), from within whatever loop is running then.
+class At {
+ public:
+  At(VirtualClock& clock, std::uint32_t at, std::function<void()> action) : timer_(clock) {
+    timer_.SetInterval(at);
+    timer_.SetOnTimer([this, action = std::move(action)] {
+      timer_.SetEnabled(false);
+      action();
+    });
+  }
+
+ private:
+  platform::TTimer timer_;
+};
+
+}  // namespace test_support
