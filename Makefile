@@ -43,14 +43,17 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 	cmake --build $(BUILD_DIR) --target check-package
 
-# Fuzzes the stored bitmap reader with libFuzzer for SECONDS seconds, built with clang in
-# FUZZ_BUILD_DIR (see fuzz/run.sh; `make test` replays the committed inputs).
+# Fuzzes FUZZ_TARGET (stored_bitmap, the bitmap reader, or score_table, the best-score table)
+# with libFuzzer for SECONDS seconds, built with clang in FUZZ_BUILD_DIR (see fuzz/run.sh;
+# `make test` replays the committed inputs of both).
 SECONDS ?= 60
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_WORKERS ?= 1
+FUZZ_TARGET ?= stored_bitmap
 .PHONY: fuzz
 fuzz:
-	FUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD_DIR)) FUZZ_WORKERS=$(FUZZ_WORKERS) bash fuzz/run.sh $(SECONDS)
+	FUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD_DIR)) FUZZ_WORKERS=$(FUZZ_WORKERS) FUZZ_TARGET=$(FUZZ_TARGET) \
+	  bash fuzz/run.sh $(SECONDS)
 
 # The benchmark table (bench/table.sh, whose head lists its settings): the micro-benchmarks, then
 # the game against the bare Qt floor under an X server of its own; about 12 minutes as it stands.

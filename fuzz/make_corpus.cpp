@@ -1,174 +1,60 @@
-// Writes the seed inputs of the stored bitmap fuzz target: every bitmap resource of the game,
-// small well-formed bitmaps for each row padding, and broken variants of each header field and
-// length. Each file is named after its case. The output is committed under fuzz/corpus; run the
-// `fuzz_corpus` target after changing this file or the sprites. With --check it writes nothing
-// and fails when the folder differs from what it would write.
-#include <cstdint>
+// Writes the seed inputs of every fuzz target into a folder of its own under the given one
+// (stored_bitmap/, score_table/). The output is committed under fuzz/corpus; run the
+// `fuzz_corpus` target after changing the seeds or the resources they come from. With --check it
+// writes nothing and fails when the folders differ from what it would write.
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/sprite_names.h"
-#include "platform/core/bitmap.h"
-#include "platform/core/resources.h"
+#include "fuzz/seed_corpora.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-using Corpus = std::map<std::string, Bytes>;
+using fuzz::Bytes;
+using fuzz::Corpus;
 
-platform::Bitmap pattern(int width, int height) {
-  Bytes rgb;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      rgb.push_back(static_cast<std::uint8_t>(40 * x + 1));
-      rgb.push_back(static_cast<std::uint8_t>(60 * y + 2));
-      rgb.push_back(static_cast<std::uint8_t>(x ^ y));
-    }
-  }
-  return platform::Bitmap(width, height, std::move(rgb));
-}
-
-Bytes stored(int width, int height) { return platform::writeStoredBitmap(pattern(width, height), 2834); }
-
-Bytes withField(Bytes data, std::size_t offset, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) {
-    data.at(offset + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (8 * i));
-  }
-  return data;
-}
-
-Bytes cut(const Bytes& data, std::size_t length) {
-  return Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(length));
-}
-
-// The same pixels with the rows packed end to end, as a writer that forgets the padding makes them.
-Bytes unpadded(int width, int height) {
-  const Bytes padded = stored(width, height);
-  const std::size_t row = static_cast<std::size_t>(width) * 3;
-  const std::size_t paddedRow = (row + 3) / 4 * 4;
-  Bytes data = cut(padded, platform::kBitmapInfoHeaderSize);
-  for (int y = 0; y < height; ++y) {
-    const std::size_t offset = platform::kBitmapInfoHeaderSize + paddedRow * static_cast<std::size_t>(y);
-    const auto start = padded.begin() + static_cast<std::ptrdiff_t>(offset);
-    data.insert(data.end(), start, start + static_cast<std::ptrdiff_t>(row));
-  }
-  return data;
-}
-
-// A whole BMP file: the 14-byte file header in front of the stored form.
-Bytes bmpFile(const Bytes& dib) {
-  const std::uint32_t size = static_cast<std::uint32_t>(dib.size() + 14);
-  Bytes data = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
-  data = withField(data, 2, size, 4);
-  data.insert(data.end(), dib.begin(), dib.end());
-  return data;
-}
-
-Corpus makeCorpus() {
-  Corpus corpus;
-  for (const platform::ResourceEntry& entry : platform::ownResources()) {
-    if (entry.type == platform::kBitmapResource) {
-      corpus["sprite-" + std::string(entry.name) + ".dib"] = Bytes(entry.data.begin(), entry.data.end());
-    }
-  }
-  if (corpus.empty()) throw std::runtime_error("the game has no bitmap resources");
-
-  corpus["valid-1x1-row-padded-by-1.dib"] = stored(1, 1);
-  corpus["valid-2x3-rows-padded-by-2.dib"] = stored(2, 3);
-  corpus["valid-3x2-rows-padded-by-3.dib"] = stored(3, 2);
-  corpus["valid-4x2-rows-unpadded.dib"] = stored(4, 2);
-  Bytes trailing = stored(5, 3);
-  trailing.insert(trailing.end(), {0xAB, 0xCD, 0xEF, 0x01, 0x23});
-  corpus["valid-5x3-trailing-bytes.dib"] = trailing;
-  // Image size, resolutions and important colours are not used by the reader.
-  Bytes ignored = withField(stored(5, 3), 20, 0xFFFFFFFFu, 4);
-  ignored = withField(ignored, 24, 0x80000000u, 4);
-  ignored = withField(ignored, 28, 0xFFFFFFFFu, 4);
-  corpus["valid-5x3-unused-fields-set.dib"] = withField(ignored, 36, 7, 4);
-
-  const Bytes base = stored(5, 3);  // rows of 15 bytes padded to 16
-  corpus["refused-empty.dib"] = {};
-  corpus["refused-header-cut-at-39.dib"] = cut(base, 39);
-  corpus["refused-header-without-rows.dib"] = cut(base, 40);
-  corpus["refused-rows-short-by-1-byte.dib"] = cut(base, base.size() - 1);
-  corpus["refused-rows-unpadded.dib"] = unpadded(5, 3);
-  const std::span<const std::uint8_t> frog = platform::findResource(platform::kBitmapResource, game::spriteName(game::Sprite::Frog));
-  corpus["refused-frog-short-by-one-row.dib"] = Bytes(frog.begin(), frog.end() - 96);
-  corpus["refused-bmp-file-header-in-front.dib"] = bmpFile(base);
-
-  struct FieldCase {
-    const char* name;
-    std::size_t offset;
-    std::uint32_t value;
-    int bytes;
-  };
-  const FieldCase fields[] = {
-      {"header-size-0", 0, 0, 4},
-      {"header-size-12-core", 0, 12, 4},
-      {"header-size-14-file", 0, 14, 4},
-      {"header-size-41", 0, 41, 4},
-      {"header-size-108-v4", 0, 108, 4},
-      {"header-size-124-v5", 0, 124, 4},
-      {"width-0", 4, 0, 4},
-      {"width-minus-5", 4, static_cast<std::uint32_t>(-5), 4},
-      {"width-16385", 4, 16385, 4},
-      {"width-int-max", 4, 0x7FFFFFFFu, 4},
-      {"width-int-min", 4, 0x80000000u, 4},
-      {"width-6-on-5-wide-rows", 4, 6, 4},
-      {"height-0", 8, 0, 4},
-      {"height-minus-3-top-down", 8, static_cast<std::uint32_t>(-3), 4},
-      {"height-16385", 8, 16385, 4},
-      {"height-int-max", 8, 0x7FFFFFFFu, 4},
-      {"height-int-min", 8, 0x80000000u, 4},
-      {"height-4-on-3-rows", 8, 4, 4},
-      {"planes-0", 12, 0, 2},
-      {"planes-2", 12, 2, 2},
-      {"bits-per-pixel-0", 14, 0, 2},
-      {"bits-per-pixel-1", 14, 1, 2},
-      {"bits-per-pixel-4", 14, 4, 2},
-      {"bits-per-pixel-8", 14, 8, 2},
-      {"bits-per-pixel-16", 14, 16, 2},
-      {"bits-per-pixel-32", 14, 32, 2},
-      {"compression-1-rle8", 16, 1, 4},
-      {"compression-2-rle4", 16, 2, 4},
-      {"compression-3-bitfields", 16, 3, 4},
-      {"colours-used-1", 32, 1, 4},
-      {"colours-used-256", 32, 256, 4},
-  };
-  for (const FieldCase& field : fields) {
-    corpus["refused-" + std::string(field.name) + ".dib"] = withField(base, field.offset, field.value, field.bytes);
-  }
-  // The largest sides allowed, over a few rows only: refused before anything that size is made.
-  corpus["refused-16384x16384-over-3-rows.dib"] = withField(withField(base, 4, 16384, 4), 8, 16384, 4);
-  return corpus;
-}
+struct TargetSeeds {
+  const char* folder;
+  Corpus (*make)();
+};
+const TargetSeeds kTargets[] = {
+    {"stored_bitmap", fuzz::storedBitmapSeeds},
+    {"score_table", fuzz::scoreTableSeeds},
+};
 
 Bytes readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Files of the folder, dot files aside, that the corpus does not have.
-std::vector<std::filesystem::path> strayFiles(const std::filesystem::path& folder, const Corpus& corpus) {
+bool isTargetFolder(const std::string& name) {
+  for (const TargetSeeds& target : kTargets) {
+    if (name == target.folder) return true;
+  }
+  return false;
+}
+
+// Entries of the folder, dot files aside, that are not among the given names: seeds the
+// generator no longer makes, or (at the top) anything but a target's folder.
+template <typename Known>
+std::vector<std::filesystem::path> strayEntries(const std::filesystem::path& folder, Known known) {
   std::vector<std::filesystem::path> stray;
   if (!std::filesystem::is_directory(folder)) return stray;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with('.') && !corpus.contains(name)) stray.push_back(entry.path());
+    if (!name.starts_with('.') && !known(name)) stray.push_back(entry.path());
   }
   return stray;
 }
 
-int check(const std::filesystem::path& folder, const Corpus& corpus) {
+int differencesFrom(const std::filesystem::path& folder, const Corpus& corpus) {
   int differences = 0;
   for (const auto& [name, bytes] : corpus) {
     const std::filesystem::path path = folder / name;
@@ -180,27 +66,50 @@ int check(const std::filesystem::path& folder, const Corpus& corpus) {
       ++differences;
     }
   }
-  for (const std::filesystem::path& path : strayFiles(folder, corpus)) {
+  for (const std::filesystem::path& path :
+       strayEntries(folder, [&corpus](const std::string& name) { return corpus.contains(name); })) {
     std::cerr << "not made by the generator: " << path.string() << "\n";
+    ++differences;
+  }
+  return differences;
+}
+
+int check(const std::filesystem::path& folder) {
+  int differences = 0;
+  std::size_t seeds = 0;
+  for (const TargetSeeds& target : kTargets) {
+    const Corpus corpus = target.make();
+    differences += differencesFrom(folder / target.folder, corpus);
+    seeds += corpus.size();
+  }
+  for (const std::filesystem::path& path : strayEntries(folder, isTargetFolder)) {
+    std::cerr << "not a fuzz target's folder: " << path.string() << "\n";
     ++differences;
   }
   if (differences != 0) {
     std::cerr << differences << " difference(s); rebuild the fuzz_corpus target and commit the result\n";
     return EXIT_FAILURE;
   }
-  std::cout << corpus.size() << " seed inputs up to date in " << folder.string() << "\n";
+  std::cout << seeds << " seed inputs up to date in " << folder.string() << "\n";
   return EXIT_SUCCESS;
 }
 
-int write(const std::filesystem::path& folder, const Corpus& corpus) {
+void writeSeeds(const std::filesystem::path& folder, const Corpus& corpus) {
   std::filesystem::create_directories(folder);
-  for (const std::filesystem::path& path : strayFiles(folder, corpus)) std::filesystem::remove(path);
+  for (const std::filesystem::path& path :
+       strayEntries(folder, [&corpus](const std::string& name) { return corpus.contains(name); })) {
+    std::filesystem::remove(path);
+  }
   for (const auto& [name, bytes] : corpus) {
     std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + (folder / name).string());
   }
   std::cout << "wrote " << corpus.size() << " seed inputs to " << folder.string() << "\n";
+}
+
+int write(const std::filesystem::path& folder) {
+  for (const TargetSeeds& target : kTargets) writeSeeds(folder / target.folder, target.make());
   return EXIT_SUCCESS;
 }
 
@@ -215,7 +124,7 @@ int main(int argc, char** argv) {
   }
   try {
     const std::filesystem::path folder(args.back());
-    return checking ? check(folder, makeCorpus()) : write(folder, makeCorpus());
+    return checking ? check(folder) : write(folder);
   } catch (const std::exception& error) {
     std::cerr << "fuzz_make_corpus: " << error.what() << "\n";
     return EXIT_FAILURE;

@@ -1,0 +1,98 @@
+// The seed inputs of the best-score table fuzz target: the "SCORE" resource, tables in each form
+// the reader takes, one table for each way of not being one, and typed names for the cleaning.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "fuzz/seed_corpora.h"
+#include "platform/core/resources.h"
+
+namespace fuzz {
+
+namespace {
+
+using namespace std::string_literals;
+
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A good table whose first line is the given one.
+std::string firstLine(std::string_view line) { return std::string(line) + "\r\nB 40\r\nC 30\r\nD 20\r\nE 10"; }
+
+// A good table, its best score padded with leading zeros to the given size.
+std::string ofSize(std::size_t size) {
+  const std::string rest = "\r\nB 4\r\nC 3\r\nD 2\r\nE 1";
+  return "A " + std::string(size - rest.size() - 3, '0') + "5" + rest;
+}
+
+}  // namespace
+
+Corpus scoreTableSeeds() {
+  Corpus corpus;
+  for (const platform::ResourceEntry& entry : platform::ownResources()) {
+    if (entry.type == platform::kTextResource && entry.name == "SCORE") {
+      corpus["resource-SCORE.txt"] = Bytes(entry.data.begin(), entry.data.end());
+    }
+  }
+  if (corpus.empty()) throw std::runtime_error("the game has no SCORE resource");
+
+  const std::pair<const char*, std::string> valid[] = {
+      {"lf-between-lines", "A 50\nB 40\nC 30\nD 20\nE 10"},
+      {"crlf-after-the-last-line", "A 50\r\nB 40\r\nC 30\r\nD 20\r\nE 10\r\n"},
+      {"lf-after-the-last-line", "A 50\nB 40\r\nC 30\nD 20\r\nE 10\n"},
+      {"byte-order-mark", "\xEF\xBB\xBF" + firstLine("A 50")},
+      {"names-with-spaces", "Jean Dupont 90\r\n1 2 3 80\r\n  front 70\r\nback  60\r\na  b 50"},
+      {"out-of-order", "A 10\r\nB 30\r\nC 10\r\nD 30\r\nE 2147483647"},
+      {"non-ascii-names", "Zo\xC3\xA9 5\r\n\xE6\x97\xA5\xE6\x9C\xAC 4\r\n\xF0\x9F\x98\x80 3\r\nD\xC2\xA0" "D 2\r\nE 1"},
+      {"utf-8-boundaries", "\x21\x7E 5\r\n\xC2\xA0\xDF\xBF 4\r\n\xE0\xA0\x80\xEF\xBF\xBF 3\r\n"
+                           "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF 2\r\n\xED\x9F\xBF\xEE\x80\x80 1"},
+      {"fifteen-four-byte-characters", firstLine(repeated("\xF0\x9F\x98\x80", 15) + " 50")},
+      {"highest-score", firstLine("A 2147483647")},
+      {"leading-zeros", firstLine("A 0000000000000000000050")},
+      {"largest-size", ofSize(4096)},
+  };
+  for (const auto& [name, text] : valid) corpus["valid-"s + name + ".txt"] = bytesOf(text);
+
+  const std::pair<const char*, std::string> refused[] = {
+      {"empty", ""},
+      {"four-lines", "A 50\r\nB 40\r\nC 30\r\nD 20"},
+      {"six-lines", firstLine("A 50") + "\r\nF 0"},
+      {"two-line-breaks-after-the-last-line", firstLine("A 50") + "\r\n\r\n"},
+      {"cr-alone-between-lines", "A 50\rB 40\rC 30\rD 20\rE 10"},
+      {"line-without-a-space", firstLine("A50")},
+      {"empty-name", firstLine(" 50")},
+      {"sixteen-characters", firstLine("ABCDEFGHIJKLMNOP 50")},
+      {"sixteen-two-byte-characters", firstLine(repeated("\xC3\xA9", 16) + " 50")},
+      {"tab-in-the-name", firstLine("A\tA 50")},
+      {"del-in-the-name", firstLine("A\x7F" "A 50")},
+      {"c1-control-in-the-name", firstLine("A\xC2\x85" "A 50")},
+      {"nul-in-the-name", firstLine("A\0A 50"s)},
+      {"overlong-form", firstLine("A\xC0\xAF 50")},
+      {"overlong-three-byte-form", firstLine("A\xE0\x9F\xBF 50")},
+      {"surrogate", firstLine("A\xED\xA0\x80 50")},
+      {"above-u-10ffff", firstLine("A\xF4\x90\x80\x80 50")},
+      {"sequence-cut-short", firstLine("A\xE2\x82 50")},
+      {"byte-order-mark-in-a-name", firstLine("A\xEF\xBB\xBF" "A 50")},
+      {"empty-score", firstLine("A ")},
+      {"signed-score", firstLine("A +50")},
+      {"negative-score", firstLine("A -50")},
+      {"letter-in-the-score", firstLine("A 5O")},
+      {"score-of-2-to-the-31", firstLine("A 2147483648")},
+      {"one-byte-over-the-largest-size", ofSize(4097)},
+  };
+  for (const auto& [name, text] : refused) corpus["refused-"s + name + ".txt"] = bytesOf(text);
+
+  // Not tables: what a player might type as a name.
+  corpus["typed-name-tabs-and-line-breaks.txt"] = bytesOf("\t Jean\r\nDupont \n");
+  corpus["typed-name-long-with-multi-byte-characters.txt"] = bytesOf("ABCDEFGHIJKLMN\xE2\x82\xAC\xE2\x82\xAC");
+  corpus["typed-name-invalid-bytes-and-spaces.txt"] = bytesOf("\xC2\xA0J\xFFo\xC0\xAF" "e\xE3\x80\x80");
+  return corpus;
+}
+
+}  // namespace fuzz

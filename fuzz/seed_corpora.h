@@ -1,0 +1,18 @@
+// The seed inputs of the fuzz targets, one folder each under fuzz/corpus, written and checked by
+// make_corpus.cpp. Each input is named after its case.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+using Bytes = std::vector<std::uint8_t>;
+using Corpus = std::map<std::string, Bytes>;  // file name to contents
+
+Corpus storedBitmapSeeds();
+Corpus scoreTableSeeds();
+
+}  // namespace fuzz

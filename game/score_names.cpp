@@ -1,0 +1,64 @@
+// The names of the best-score table: the rule a stored name follows, and how a typed one is
+// brought to it.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "game/best_scores.h"
+#include "game/utf8.h"
+
+namespace game {
+
+namespace {
+
+constexpr char32_t kByteOrderMark = 0xFEFF;
+
+bool isControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+bool allowedInName(char32_t codePoint) { return !isControl(codePoint) && codePoint != kByteOrderMark; }
+
+// The spaces of Unicode that are not control characters (those are gone before trimming).
+bool isSpace(char32_t codePoint) {
+  return codePoint == 0x0020 || codePoint == 0x00A0 || codePoint == 0x1680 ||
+         (codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x2028 || codePoint == 0x2029 ||
+         codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x3000;
+}
+
+// Trimming the front, cutting and trimming the back, in one pass: whatever follows the first
+// kMaxNameLength characters kept is cut off anyway, so the reading stops there.
+std::string cleaned(std::string_view typed) {
+  std::array<char32_t, kMaxNameLength> kept;
+  std::size_t count = 0;
+  while (!typed.empty() && count < kMaxNameLength) {
+    const utf8::Decoded decoded = utf8::decodeFront(typed);
+    typed.remove_prefix(decoded.length);
+    if (!decoded.valid || !allowedInName(decoded.codePoint)) continue;
+    if (count == 0 && isSpace(decoded.codePoint)) continue;
+    kept[count++] = decoded.codePoint;
+  }
+  while (count > 0 && isSpace(kept[count - 1])) --count;
+  std::string name;
+  for (std::size_t i = 0; i < count; ++i) utf8::append(name, kept[i]);
+  return name;
+}
+
+}  // namespace
+
+bool IsValidName(std::string_view name) {
+  if (name.empty()) return false;
+  for (std::size_t length = 1; !name.empty(); ++length) {
+    const utf8::Decoded decoded = utf8::decodeFront(name);
+    if (!decoded.valid || !allowedInName(decoded.codePoint) || length > kMaxNameLength) return false;
+    name.remove_prefix(decoded.length);
+  }
+  return true;
+}
+
+std::string CleanName(std::string_view typed, std::string_view fallback) {
+  std::string name = cleaned(typed);
+  if (name.empty()) name = cleaned(fallback);
+  if (name.empty()) name = kDefaultPlayerName;
+  return name;
+}
+
+}  // namespace game

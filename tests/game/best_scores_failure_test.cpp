@@ -1,0 +1,23 @@
+// A build whose "SCORE" resource is broken: the default table is not made and the error names
+// the resource. Built twice, once with the resource missing and once with four lines in it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/best_scores.h"
+#include "platform/core/errors.h"
+
+namespace game {
+namespace {
+
+TEST(BrokenScoreResource, TheDefaultTableIsNotMadeAndTheErrorNamesTheResource) {
+  try {
+    BestScores::Default();
+    FAIL() << "the default table was made";
+  } catch (const SERPENT_EXPECTED_ERROR& error) {
+    EXPECT_NE(std::string(error.what()).find("SCORE"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace game
