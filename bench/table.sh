@@ -32,7 +32,8 @@ micro_min_time=${MICRO_MIN_TIME:-}
 game=$build/bench/jeu-du-serpent-probes
 floor=$build/bench/serpent-floor
 stamp=$build/bench/serpent-exec-stamp
-for program in "$game" "$floor" "$stamp" "$build/bench/model_bench" "$build/bench/best_scores_bench" "$build/bench/grid_bench"; do
+for program in "$game" "$floor" "$stamp" "$build/bench/model_bench" "$build/bench/best_scores_bench" \
+  "$build/bench/grid_bench" "$build/bench/document_file_bench"; do
   [ -x "$program" ] || { echo "bench: $program is missing (build the tree first: make build)" >&2; exit 1; }
 done
 
@@ -193,6 +194,7 @@ micro() {
   micro model_bench
   micro best_scores_bench
   QT_QPA_PLATFORM=offscreen micro grid_bench
+  micro document_file_bench
 } >"$work/micro"
 grep -q ' true$' "$work/micro" && fail "a micro-benchmark stopped with an error: run it alone to see it"
 awk '

@@ -31,6 +31,19 @@ class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
+// A file the program keeps could not be read: a folder in its place, permission refused, ...
+class EReadError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A file the program keeps could not be written: permission refused, no space left, the lock
+// held by another program, ... Nothing was written over the file.
+class EWriteError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 inline constexpr const char* kNoTimersMessage = "Pas assez de timers disponibles";
 
 }  // namespace platform

@@ -1,0 +1,345 @@
+// The document file when all goes well and when its file is unreadable: where it is, what a load
+// and a save write and leave, setting aside, the size limit, and two instances saving at once.
+#include "platform/qt/document_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QLockFile>
+#include <stdexcept>
+
+#include "platform/core/errors.h"
+#include "score_tables.h"
+#include "storage_fixture.h"
+
+namespace storage_test {
+namespace {
+
+using platform::DocumentFile;
+
+const auto kAcceptTables = [](const QByteArray& bytes) { return parseTable(bytes).has_value(); };
+const QByteArray kGarbage = "\x00\xff not a table \r\n\x01";
+
+// Sets an environment variable for the scope, and puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::optional<QByteArray>& value)
+      : name_(name), old_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+    set(value);
+  }
+  ~ScopedVariable() { set(old_); }
+
+ private:
+  void set(const std::optional<QByteArray>& value) {
+    if (value) {
+      qputenv(name_, *value);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<QByteArray> old_;
+};
+
+TEST(UserDataFile, IsInTheProgramsFolderOfTheUsersDataFolder) {
+  {
+    const ScopedVariable dataHome("XDG_DATA_HOME", "/somewhere/data");
+    EXPECT_EQ(platform::userDataFile("jeu-du-serpent", "scores"), "/somewhere/data/jeu-du-serpent/scores");
+  }
+  const QTemporaryDir home;
+  const ScopedVariable homeVariable("HOME", home.path().toUtf8());
+  const ScopedVariable dataHome("XDG_DATA_HOME", std::nullopt);
+  EXPECT_EQ(platform::userDataFile("jeu-du-serpent", "scores"), home.path() + "/.local/share/jeu-du-serpent/scores");
+}
+
+using DocumentFileTest = StorageTest;
+
+TEST_F(DocumentFileTest, AMissingFileLoadsAsMissingAndNothingIsMade) {
+  bool asked = false;
+  const auto loaded = scores().load([&](const QByteArray&) { return asked = true; }, kNow);
+  EXPECT_FALSE(loaded.document);
+  EXPECT_FALSE(loaded.setAsidePath);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(entries(dataHome()), QStringList());
+}
+
+TEST_F(DocumentFileTest, TheFirstSaveMakesPrivateFoldersAndTheFileWithTheDocumentAlone) {
+  // The data folder itself is missing too, as on a fresh account: every missing folder is made.
+  const QString dataFolder = dataHome() + "/home/user/.local/share";
+  qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
+  std::vector<std::optional<QByteArray>> merged;
+  const auto saved = scores().save(
+      [&](const std::optional<QByteArray>& current) {
+        merged.push_back(current);
+        return std::optional(kDefaultTable);
+      },
+      kNow);
+
+  EXPECT_EQ(merged, std::vector<std::optional<QByteArray>>{std::nullopt});
+  EXPECT_EQ(saved.document, kDefaultTable);
+  EXPECT_FALSE(saved.setAsidePath);
+  const QString folder = dataFolder + "/jeu-du-serpent";
+  EXPECT_EQ(readFile(folder + "/scores"), kDefaultTable);
+  EXPECT_EQ(entries(folder), QStringList{"scores"});
+  for (const QString& made : {dataHome() + "/home", dataFolder, folder}) {
+    EXPECT_EQ(modeOf(made), 0700) << made.toStdString();
+  }
+  EXPECT_EQ(modeOf(folder + "/scores"), 0600);
+}
+
+TEST_F(DocumentFileTest, ASaveMergesWithTheFileAsItIsNowAndKeepsItsMode) {
+  const QByteArray before = tableText({{"ZOE", 90}, {"YVES", 70}, {"XAVI", 30}, {"WILL", 20}, {"VERA", 10}});
+  writeFile(scoresPath(), before);
+  QFile::setPermissions(scoresPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  std::optional<QByteArray> seen;
+  const auto saved = scores().save(
+      [&](const std::optional<QByteArray>& current) {
+        seen = current;
+        return withRecord(current, {"ALICE", 50});
+      },
+      kNow);
+
+  EXPECT_EQ(seen, before);
+  const QByteArray after = tableText({{"ZOE", 90}, {"YVES", 70}, {"ALICE", 50}, {"XAVI", 30}, {"WILL", 20}});
+  EXPECT_EQ(saved.document, after);
+  EXPECT_EQ(readFile(scoresPath()), after);
+  EXPECT_EQ(modeOf(scoresPath()), 0640);
+  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+}
+
+TEST_F(DocumentFileTest, AnAcceptedFileLoadsAsItIsAndNothingIsWritten) {
+  writeFile(scoresPath(), kDefaultTable);
+  const auto loaded = scores().load(kAcceptTables, kNow);
+  EXPECT_EQ(loaded.document, kDefaultTable);
+  EXPECT_FALSE(loaded.setAsidePath);
+  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+}
+
+// Unreadable bytes go aside under the first free name of the moment, at load and at save.
+struct SetAsideCase {
+  const char* name;
+  QStringList taken;  // set-aside names already there
+  QString expected;
+};
+
+void PrintTo(const SetAsideCase& value, std::ostream* out) { *out << value.name; }
+
+class SetAsideTest : public StorageTest, public ::testing::WithParamInterface<SetAsideCase> {};
+
+TEST_P(SetAsideTest, UnreadableBytesAreSetAsideIntactUnderAFreeName) {
+  for (const bool atLoad : {true, false}) {
+    SCOPED_TRACE(atLoad ? "load" : "save");
+    QDir(folder()).removeRecursively();
+    writeFile(scoresPath(), kGarbage);
+    for (const QString& taken : GetParam().taken) writeFile(folder() + "/" + taken, "taken " + taken.toUtf8());
+    const QString expected = folder() + "/" + GetParam().expected;
+
+    if (atLoad) {
+      const auto loaded = scores().load(kAcceptTables, kNow);
+      EXPECT_FALSE(loaded.document);
+      EXPECT_EQ(loaded.setAsidePath, expected);
+      EXPECT_FALSE(QFile::exists(scoresPath()));
+    } else {
+      std::vector<std::optional<QByteArray>> merged;
+      const auto saved = scores().save(
+          [&](const std::optional<QByteArray>& current) {
+            merged.push_back(current);
+            return withRecord(current, {"ALICE", 50});
+          },
+          kNow);
+      EXPECT_EQ(merged, (std::vector<std::optional<QByteArray>>{kGarbage, std::nullopt}));
+      EXPECT_EQ(saved.setAsidePath, expected);
+      EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
+    }
+    EXPECT_EQ(readFile(expected), kGarbage);
+    for (const QString& taken : GetParam().taken) EXPECT_EQ(readFile(folder() + "/" + taken), "taken " + taken.toUtf8());
+    QStringList expectedEntries = GetParam().taken;
+    expectedEntries << GetParam().expected;
+    if (!atLoad) expectedEntries << "scores";
+    expectedEntries.sort();
+    EXPECT_EQ(entries(folder()), expectedEntries);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DocumentFile, SetAsideTest,
+    ::testing::Values(SetAsideCase{"NameOfTheMoment", {}, "scores" + kStamp},
+                      SetAsideCase{"SecondOfTheMoment", {"scores" + kStamp}, "scores" + kStamp + "-2"},
+                      SetAsideCase{"ThirdOfTheMoment", {"scores" + kStamp, "scores" + kStamp + "-2"}, "scores" + kStamp + "-3"},
+                      SetAsideCase{"AGapIsNotFilled", {"scores" + kStamp + "-2"}, "scores" + kStamp}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentFileTest, TheSetAsideNoticeNamesBothFiles) {
+  EXPECT_EQ(platform::setAsideNotice(kScoresName, "/h/scores", "/h/scores" + kStamp, "le tableau par défaut est utilisé"),
+            QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u00A0; il a été mis de côté sous "
+                              "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
+}
+
+// A file up to the limit is read whole; one byte more and it is no document, set aside unread,
+// however large it is (the largest here is sparse: a gigabyte that takes no room).
+TEST_F(DocumentFileTest, AFileOverTheLimitIsSetAsideUnreadAndOneAtTheLimitIsRead) {
+  const QByteArray atLimit(platform::kDocumentSizeLimit, 'x');
+  writeFile(scoresPath(), atLimit);
+  std::optional<QByteArray> seen;
+  EXPECT_EQ(scores().load([&](const QByteArray& bytes) { return seen = bytes, true; }, kNow).document, atLimit);
+  EXPECT_EQ(seen, atLimit);
+
+  for (const qint64 size : {platform::kDocumentSizeLimit + 1, qint64(1) << 30}) {
+    SCOPED_TRACE(size);
+    const auto makeTooLarge = [&] {
+      writeFile(scoresPath(), QByteArray(platform::kDocumentSizeLimit + 1, 'x'));
+      QFile::resize(scoresPath(), size);
+    };
+    QDir(folder()).removeRecursively();
+    makeTooLarge();
+    bool asked = false;
+    const auto loaded = scores().load([&](const QByteArray&) { return asked = true; }, kNow);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(loaded.document);
+    EXPECT_EQ(loaded.setAsidePath, scoresPath() + kStamp);
+    EXPECT_EQ(QFileInfo(scoresPath() + kStamp).size(), size);
+
+    makeTooLarge();
+    std::vector<std::optional<QByteArray>> merged;
+    const auto saved = scores().save(
+        [&](const std::optional<QByteArray>& current) {
+          merged.push_back(current);
+          return std::optional(kDefaultTable);
+        },
+        kNow);
+    EXPECT_EQ(merged, std::vector<std::optional<QByteArray>>{std::nullopt});
+    EXPECT_EQ(saved.setAsidePath, scoresPath() + kStamp + "-2");
+    EXPECT_EQ(QFileInfo(scoresPath() + kStamp + "-2").size(), size);
+    EXPECT_EQ(readFile(scoresPath()), kDefaultTable);
+  }
+}
+
+// The caller's faults are errors of the program, and the file stays as it was.
+TEST_F(DocumentFileTest, AMergeThatFailsOrGivesWhatCannotBeStoredLeavesTheFileAsItWas) {
+  writeFile(scoresPath(), kDefaultTable);
+  const auto tooLarge = [](const std::optional<QByteArray>&) {
+    return std::optional(QByteArray(platform::kDocumentSizeLimit + 1, 'x'));
+  };
+  EXPECT_THROW(scores().save(tooLarge, kNow), std::logic_error);
+  const auto throws = [](const std::optional<QByteArray>&) -> std::optional<QByteArray> {
+    throw std::runtime_error("merge failed");
+  };
+  EXPECT_THROW(scores().save(throws, kNow), std::runtime_error);
+  EXPECT_EQ(readFile(scoresPath()), kDefaultTable);
+  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+
+  QFile::remove(scoresPath());
+  const auto refusesEvenNothing = [](const std::optional<QByteArray>&) { return std::optional<QByteArray>(); };
+  EXPECT_THROW(scores().save(refusesEvenNothing, kNow), std::logic_error);
+  EXPECT_EQ(entries(folder()), QStringList());
+}
+
+// What a killed save leaves behind: QSaveFile's named temporary file, and the lock Qt takes
+// while it takes over an abandoned lock, left by a process that has ended.
+TEST_F(DocumentFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse) {
+  {
+    SaveOnce killed(dataHome(), "KILLED", 99, true);
+    ASSERT_EQ(killed.nextLine(), "saving");
+    ASSERT_TRUE(killed.nextLine().startsWith("current:"));
+    ASSERT_EQ(killed.nextLine(), "holding");
+    killed.kill();
+  }
+  ASSERT_TRUE(QFile::rename(scoresPath() + ".lock", scoresPath() + ".lock.rmlock"));
+  writeFile(scoresPath() + ".AbCdEf", sequenceTable(1));
+  const QStringList kept{"other.AbCdEf", "scores.AbCdE1", "scores.bak", "scores.lock.old", "scores.txt",
+                         "scores" + kStamp};
+  for (const QString& name : kept) writeFile(folder() + "/" + name, "kept");
+  writeFile(scoresPath(), kDefaultTable);
+
+  scores().save([](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); }, kNow);
+
+  QStringList expected = kept;
+  expected << "scores";
+  expected.sort();
+  EXPECT_EQ(entries(folder()), expected);
+  for (const QString& name : kept) EXPECT_EQ(readFile(folder() + "/" + name), "kept") << name.toStdString();
+}
+
+// A process killed while it holds the lock leaves the lock file; the next save takes it over
+// at once, though the lock is young: its owner is dead (kImpatient waits for nothing).
+TEST_F(DocumentFileTest, TheLockOfAKilledInstanceDoesNotHoldTheNextSave) {
+  writeFile(scoresPath(), kDefaultTable);
+  {
+    SaveOnce killed(dataHome(), "KILLED", 99, true);
+    ASSERT_EQ(killed.nextLine(), "saving");
+    ASSERT_TRUE(killed.nextLine().startsWith("current:"));
+    ASSERT_EQ(killed.nextLine(), "holding");
+    killed.kill();
+  }
+  ASSERT_TRUE(QFile::exists(scoresPath() + ".lock"));
+
+  writeFile(scoresPath() + ".lock.copy", readFile(scoresPath() + ".lock"));
+  scores().save([](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); }, kNow);
+  EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
+
+  // The same at load, which takes the lock to set unreadable bytes aside.
+  QFile::rename(scoresPath() + ".lock.copy", scoresPath() + ".lock");
+  writeFile(scoresPath(), kGarbage);
+  EXPECT_EQ(scores().load(kAcceptTables, kNow).setAsidePath, scoresPath() + kStamp);
+  EXPECT_EQ(entries(folder()), QStringList{"scores" + kStamp});
+}
+
+// Qt makes its lock file, then writes its owner in it: a process killed in between leaves an
+// empty lock, which names no process to ask about. Such a lock holds until it is older than
+// abandonedAfter (a few seconds in the game), then it is taken over.
+TEST_F(DocumentFileTest, AnEmptyLockIsTakenOverOnceItIsOlderThanAbandoned) {
+  writeFile(scoresPath(), kDefaultTable);
+  writeFile(scoresPath() + ".lock", "");
+  const auto addAlice = [](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); };
+  EXPECT_THROW(scores().save(addAlice, kNow), platform::EWriteError);
+
+  QFile lock(scoresPath() + ".lock");
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  const auto olderThanAbandoned = std::chrono::duration_cast<std::chrono::seconds>(kImpatient.abandonedAfter).count() + 1;
+  lock.setFileTime(QDateTime::currentDateTime().addSecs(-olderThanAbandoned), QFileDevice::FileModificationTime);
+  lock.close();
+  scores().save(addAlice, kNow);
+  EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
+  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+}
+
+// Two instances in one process: while one saves, the other cannot; once it has, the other
+// merges with what it wrote, and both records are kept.
+TEST_F(DocumentFileTest, WhileOneStoreSavesAnotherCannotThenMergesWithIt) {
+  const DocumentFile first = scores();
+  const DocumentFile second = scores();
+  const auto addBob = [](const std::optional<QByteArray>& current) { return withRecord(current, {"BOB", 40}); };
+  std::optional<std::string> refused;
+  first.save(
+      [&](const std::optional<QByteArray>& current) {
+        try {
+          second.save(addBob, kNow);
+        } catch (const platform::EWriteError& error) {
+          refused = error.what();
+        }
+        return withRecord(current, {"ALICE", 50});
+      },
+      kNow);
+  EXPECT_EQ(refused, platform::saveFailure(kScoresName, scoresPath(), platform::kLockedReason).toStdString());
+  second.save(addBob, kNow);
+  EXPECT_EQ(readFile(scoresPath()), withRecord(withRecord(std::nullopt, {"ALICE", 50}), {"BOB", 40}));
+}
+
+// Two instances of the game: the second starts its save while the first holds the lock, waits,
+// then merges with what the first wrote.
+TEST_F(DocumentFileTest, ASecondInstanceWaitsForTheFirstAndMergesWithWhatItWrote) {
+  SaveOnce first(dataHome(), "ALICE", 50, true);
+  ASSERT_EQ(first.nextLine(), "saving");
+  ASSERT_EQ(first.nextLine(), "current:none");
+  ASSERT_EQ(first.nextLine(), "holding");
+
+  SaveOnce second(dataHome(), "BOB", 40);
+  ASSERT_EQ(second.nextLine(), "saving");
+  EXPECT_EQ(first.release(), QStringList{"saved"});
+  const QString aliceFirst = QString::fromUtf8(*withRecord(std::nullopt, {"ALICE", 50})).replace("\r\n", "|");
+  EXPECT_EQ(second.finish(), (QStringList{"current:" + aliceFirst, "saved"}));
+  EXPECT_EQ(readFile(scoresPath()), withRecord(withRecord(std::nullopt, {"ALICE", 50}), {"BOB", 40}));
+  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+}
+
+}  // namespace
+}  // namespace storage_test

@@ -1,0 +1,204 @@
+// The document file when it cannot do its work: the error is one French sentence that names the
+// file and the reason, and nothing in the data folder changes. Permissions do not stop root, and
+// the tests run as root in CI: so each failure here is one that stops root too (something else
+// in the file's or the folder's place, a live lock, a read-only or full file system in a
+// namespace of the test's own), or is met as another user (setpriv, when run as root).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDirIterator>
+#include <QLockFile>
+#include <functional>
+#include <memory>
+
+#include "platform/core/errors.h"
+#include "platform/qt/document_file.h"
+#include "score_tables.h"
+#include "storage_fixture.h"
+
+namespace storage_test {
+namespace {
+
+// Everything under the folder, with the bytes of each file: what must not change.
+QStringList snapshot(const QString& root) {
+  QStringList found;
+  QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+  while (walk.hasNext()) {
+    const QFileInfo entry(walk.next());
+    QString line = QDir(root).relativeFilePath(entry.filePath());
+    if (entry.isDir()) {
+      line += "/";
+    } else if (entry.isFile()) {
+      QFile file(entry.filePath());
+      line += ": " + (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().toHex()) : "?");
+    }
+    found << line;
+  }
+  found.sort();
+  return found;
+}
+
+struct FailureCase {
+  const char* name;
+  // Puts the obstacle in place; what it returns lives until the case ends (a held lock).
+  std::function<std::shared_ptr<void>(const QString& folder, const QString& file)> arrange;
+  QString reason;
+  // When loading fails too, and why; empty when the obstacle does not stop a load.
+  QString loadReason;
+};
+
+void PrintTo(const FailureCase& value, std::ostream* out) { *out << value.name; }
+
+class WriteFailureTest : public StorageTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
+  const auto obstacle = GetParam().arrange(folder(), scoresPath());
+  const QStringList before = snapshot(dataHome());
+  bool merged = false;
+  try {
+    scores().save(
+        [&](const std::optional<QByteArray>& current) {
+          merged = true;
+          return withRecord(current, {"ALICE", 50});
+        },
+        kNow);
+    FAIL() << "the save went through";
+  } catch (const platform::EWriteError& error) {
+    EXPECT_EQ(QString::fromStdString(error.what()), platform::saveFailure(kScoresName, scoresPath(), GetParam().reason));
+  }
+  EXPECT_FALSE(merged);
+  EXPECT_EQ(snapshot(dataHome()), before);
+
+  if (GetParam().loadReason.isEmpty()) {
+    EXPECT_EQ(scores().load([](const QByteArray&) { return true; }, kNow).document, kDefaultTable);
+  } else {
+    try {
+      scores().load([](const QByteArray&) { return true; }, kNow);
+      FAIL() << "the load went through";
+    } catch (const platform::EReadError& error) {
+      EXPECT_EQ(QString::fromStdString(error.what()),
+                platform::readFailure(kScoresName, scoresPath(), GetParam().loadReason));
+    }
+  }
+  EXPECT_EQ(snapshot(dataHome()), before);
+}
+
+const QString kFolderInPlace = QStringLiteral("un dossier occupe sa place");
+const QString kFileInTheWay = QStringLiteral("un fichier occupe la place d'un dossier du chemin");
+
+INSTANTIATE_TEST_SUITE_P(
+    DocumentFile, WriteFailureTest,
+    ::testing::Values(
+        FailureCase{"AFolderInTheFilesPlace",
+                    [](const QString&, const QString& file) {
+                      QDir().mkpath(file + "/inside");
+                      return nullptr;
+                    },
+                    kFolderInPlace, kFolderInPlace},
+        FailureCase{"AFileInTheFoldersPlace",
+                    [](const QString& folder, const QString&) {
+                      StorageTest::writeFile(folder, "a file");
+                      return nullptr;
+                    },
+                    kFileInTheWay, kFileInTheWay},
+        FailureCase{"APipeInTheFilesPlace",
+                    [](const QString& folder, const QString& file) {
+                      QDir().mkpath(folder);
+                      EXPECT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+                      return nullptr;
+                    },
+                    platform::kNotAFileReason, platform::kNotAFileReason},
+        FailureCase{"ALockHeldByALiveInstance",
+                    [](const QString&, const QString& file) {
+                      StorageTest::writeFile(file, kDefaultTable);
+                      auto lock = std::make_shared<QLockFile>(file + ".lock");
+                      EXPECT_TRUE(lock->tryLock(0));
+                      return std::shared_ptr<void>(lock);
+                    },
+                    platform::kLockedReason, QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// save_once as another user when the tests run as root, so that permissions apply; the copy
+// of the program is one that user can run.
+class AsAnotherUser {
+ public:
+  AsAnotherUser() {
+    if (::geteuid() != 0) return;
+    const QString program = programs_.path() + "/save_once";
+    QFile::copy(SAVE_ONCE, program);
+    ::chmod(QFile::encodeName(programs_.path()).constData(), 0755);
+    command_ = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", program};
+  }
+  const QStringList& command() const { return command_; }
+
+ private:
+  QTemporaryDir programs_;
+  QStringList command_{SAVE_ONCE};
+};
+
+using PermissionTest = StorageTest;
+
+TEST_F(PermissionTest, AFolderTheUserCannotWriteInRefusesTheSaveAndKeepsTheFile) {
+  writeFile(scoresPath(), kDefaultTable);
+  ::chmod(QFile::encodeName(dataHome()).constData(), 0755);
+  ::chmod(QFile::encodeName(folder()).constData(), 0555);
+  const AsAnotherUser user;
+  SaveOnce refused(dataHome(), "ALICE", 50, false, user.command());
+  const QString sentence = platform::saveFailure(kScoresName, scoresPath(), QStringLiteral("permission refusée"));
+  EXPECT_EQ(refused.finish(), (QStringList{"saving", "error:" + sentence}));
+  EXPECT_EQ(refused.exitCode(), 1);
+  ::chmod(QFile::encodeName(folder()).constData(), 0700);
+  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+  EXPECT_EQ(readFile(scoresPath()), kDefaultTable);
+}
+
+// A tmpfs of the test's own, in a user and mount namespace: made read-only, or filled up, after
+// a first save. What the second save says, and what the file then holds, are printed from
+// inside, since the tmpfs goes with the namespace.
+struct FileSystemCase {
+  const char* name;
+  const char* obstacle;  // shell commands run between the two saves, the mount point in $1
+  const char* reason;
+};
+
+void PrintTo(const FileSystemCase& value, std::ostream* out) { *out << value.name; }
+
+class FileSystemTest : public StorageTest, public ::testing::WithParamInterface<FileSystemCase> {};
+
+TEST_P(FileSystemTest, AFileSystemThatTakesNoMoreRefusesTheSaveAndKeepsTheFile) {
+  QProcess probe;
+  probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+  if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    GTEST_SKIP() << "no user and mount namespaces here (unshare: " << probe.readAllStandardError().trimmed().toStdString()
+                 << "), so no file system of the test's own";
+  }
+  const QString script = QString(R"sh(set -e
+mount -t tmpfs -o size=64k tmpfs "$1"
+export XDG_DATA_HOME="$1"
+"$2" AAAAA 10 >/dev/null
+%1
+"$2" BBBBB 20 || true
+echo "file:$(tr '\r\n' '~|' < "$1/jeu-du-serpent/scores")"
+echo "entries:$(ls -A "$1/jeu-du-serpent" | tr '\n' ' ')"
+)sh").arg(GetParam().obstacle);
+  QProcess run;
+  run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  run.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", dataHome(), SAVE_ONCE});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  const QString first = QString::fromUtf8(*withRecord(std::nullopt, {"AAAAA", 10})).replace("\r\n", "~|");
+  EXPECT_EQ(lines, (QStringList{"saving",
+                                "error:" + platform::saveFailure(kScoresName, scoresPath(), QString::fromUtf8(GetParam().reason)),
+                                "file:" + first, "entries:scores "}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DocumentFile, FileSystemTest,
+    ::testing::Values(FileSystemCase{"ReadOnly", R"(mount -o remount,ro "$1")", "le dossier est en lecture seule"},
+                      FileSystemCase{"Full", R"(cat /dev/zero > "$1/filler" 2>/dev/null || true)",
+                                     "plus de place sur le disque"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace storage_test
