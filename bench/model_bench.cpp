@@ -30,6 +30,8 @@ class SilentBoard final : public game::BoardComponents {
   void CloseBoard() override {}
   void ShowCountdown() override {}
   void ShowGameOver() override {}
+  std::string AskBestScoreName(const std::string& prefilled) override { return prefilled; }
+  void ShowBestScores(const std::array<game::ScoreEntry, game::kBestScoreCount>&) override {}
 };
 
 // A clock whose timer events come when the benchmark says so, as the program's do from Qt:

@@ -2,7 +2,10 @@
 // board window implements it; model tests implement it with a fake.
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "game/best_scores.h"
 
 namespace game {
 
@@ -29,6 +32,12 @@ class BoardComponents {
   // nothing shown.
   virtual void ShowCountdown() = 0;
   virtual void ShowGameOver() = 0;
+
+  // Asks the player, in a window shown modally, for the name of a score that enters the table of
+  // best scores; returns the name as typed, or `prefilled` when the window was closed otherwise.
+  virtual std::string AskBestScoreName(const std::string& prefilled) = 0;
+  // The table of best scores, best first, in the score panel.
+  virtual void ShowBestScores(const std::array<ScoreEntry, kBestScoreCount>& entries) = 0;
 
  protected:
   ~BoardComponents() = default;

@@ -9,6 +9,7 @@
 #include "game/constants.h"
 #include "game/uPictures.h"
 #include "platform/core/key_codes.h"
+#include "platform/core/login_name.h"
 
 namespace game {
 
@@ -20,7 +21,12 @@ using platform::kKeyRight;
 using platform::kKeyUp;
 
 BoardGame::BoardGame(BoardComponents& components, platform::TimerBackend& clock)
-    : TimerSnake(clock), TimerPause(clock), components_(components), clock_(clock) {
+    : Best(BestScores::Default()),
+      BestScoreName(CleanName(platform::loginName(), "")),
+      TimerSnake(clock),
+      TimerPause(clock),
+      components_(components),
+      clock_(clock) {
   CreatePictures();
   TimerSnake.SetEnabled(false);
   TimerSnake.SetInterval(kStartInterval);
@@ -235,7 +241,32 @@ void BoardGame::TogglePause() {
 void BoardGame::EndGame() {
   TimerSnake.SetEnabled(false);
   components_.HideGrid();
-  components_.ShowGameOver();
+  try {
+    components_.ShowGameOver();
+  } catch (...) {
+    // The game-over window could not come up: the record is still asked for and kept.
+    RecordBestScore();
+    throw;
+  }
+  RecordBestScore();
+}
+
+void BoardGame::RecordBestScore() {
+  if (!Best.Enters(Score)) return;
+  BestScoreName = CleanName(components_.AskBestScoreName(BestScoreName), BestScoreName);
+  const ScoreEntry record{BestScoreName, Score};
+  Best.Insert(record);
+  components_.ShowBestScores(Best.Entries());
+  // The tick is stopped and the windows closed: the time the store takes delays nothing.
+  if (store_ == nullptr) return;
+  Best = store_->Save(record);
+  components_.ShowBestScores(Best.Entries());
+}
+
+void BoardGame::UseBestScoreStore(BestScoreStore& store) {
+  store_ = &store;
+  Best = store.Load();
+  components_.ShowBestScores(Best.Entries());
 }
 
 void BoardGame::FormClose() { Segments.reset(); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/best_score_store.h"
+#include "game/best_scores.h"
 #include "game/board_components.h"
 #include "game/ufrmSnake.h"
 #include "platform/core/timer.h"
@@ -42,6 +44,10 @@ class BoardGame {
   // Closing the board releases the game's segments.
   void FormClose();
 
+  // Best scores: the table is read from the store and shown, and each record is kept in it.
+  // Without a store the table lives as long as the game.
+  void UseBestScoreStore(BestScoreStore& store);
+
   // Null until the first game; the finished snake stays after a game over.
   std::unique_ptr<TSegmentList> Segments;
   std::int32_t FrogCol = 0;
@@ -51,16 +57,24 @@ class BoardGame {
   std::int32_t DirRow = 0;
   std::uint16_t LastArrow = 0;
 
+  // The table of best scores as shown, and the name the next record is offered under: the one
+  // given last, at first the account's login name.
+  BestScores Best;
+  std::string BestScoreName;
+
   platform::TTimer TimerSnake;
   platform::TTimer TimerPause;
 
  private:
   void TogglePause();
+  // After a game over: asks the name for a score that enters the table, shows and keeps it.
+  void RecordBestScore();
   bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;
   void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
 
   BoardComponents& components_;
   platform::TimerBackend& clock_;
+  BestScoreStore* store_ = nullptr;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #   X_DPI             the server's dots per inch (Xvfb's default when unset)
 #   X_WINDOW_MANAGER  a window manager to run on the server (openbox), none when unset
 #   X_DISPLAY         the display to use, instead of the first free one
+#   X_DATA_HOME       the programs' XDG_DATA_HOME (LOG_DIR/data): where the best scores are kept
 
 x_session_pids=()
 x_session_server_pid=""
@@ -43,8 +44,10 @@ x_session_start() {
   local server=$!
   x_session_server_pid=$server
   export DISPLAY=$display
-  # The session's own runtime folder: nothing of the caller's session (a Wayland socket, say).
+  # The session's own runtime and data folders: nothing of the caller's session (a Wayland socket,
+  # say) is seen, and the best scores the programs keep stay in the session.
   export XDG_RUNTIME_DIR=$x_session_log_dir/runtime
+  export XDG_DATA_HOME=${X_DATA_HOME:-$x_session_log_dir/data}
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   for _ in $(seq 200); do
     xdpyinfo >/dev/null 2>&1 && break

@@ -1,7 +1,10 @@
 #include "ui/run_game.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/dispatch.h"
 #include "platform/qt/error_box.h"
@@ -9,6 +12,7 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
 #include "platform/qt/termination.h"
+#include "ui/best_score_file.h"
 #include "ui/ufrmplateau.h"
 
 namespace ui {
@@ -27,9 +31,10 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   platform::setApplicationTimerBackend(&timers);
   platform::installMessageBoxErrorHandler(QStringLiteral("Jeu du Serpent"));
 
+  BestScoreFile bestScores;
   std::unique_ptr<Tfrmplateau> frmplateau;
   try {
-    frmplateau = std::make_unique<Tfrmplateau>();
+    frmplateau = std::make_unique<Tfrmplateau>(&bestScores);
   } catch (...) {
     // Without its pictures the board cannot be drawn: say why, and end.
     platform::reportCurrentException();
@@ -37,6 +42,10 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   }
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
+  // Once the board is up: what became of a scores file that could not be read.
+  if (std::optional<std::string> notice = bestScores.TakeNotice()) {
+    QTimer::singleShot(0, frmplateau.get(), [notice = std::move(*notice)] { platform::reportError(notice); });
+  }
   return application.exec();
 }
 

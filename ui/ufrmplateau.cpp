@@ -17,15 +17,19 @@
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"
 #include "ui/ufrmGameOver.h"
+#include "ui/ufrmMeilleurScore.h"
 #include "ui_frmplateau.h"
 
-Tfrmplateau::Tfrmplateau() : ui_(std::make_unique<Ui::frmplateau>()) {
+Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
+    : ui_(std::make_unique<Ui::frmplateau>()), bestScores_(bestScores) {
   ui_->setupUi(this);
   platform::applyWindowDefinition(*this);
   Grille = ui_->Grille;
   PaScore = ui_->PaScore;
   LaScore = ui_->LaScore;
   LaPause = ui_->LaPause;
+  LaNomHScore = {ui_->LaNomHScore1, ui_->LaNomHScore2, ui_->LaNomHScore3, ui_->LaNomHScore4, ui_->LaNomHScore5};
+  LaHScore = {ui_->LaHScore1, ui_->LaHScore2, ui_->LaHScore3, ui_->LaHScore4, ui_->LaHScore5};
   setFocusPolicy(Qt::StrongFocus);
 
   Grille->setOnDrawCell([this](int col, int row, const QRect& rect, QPainter& painter) {
@@ -53,6 +57,11 @@ void Tfrmplateau::FormCreate() {
   Grille->hide();
   LaPause->hide();
   PaScore->hide();
+  if (bestScores_ != nullptr) {
+    game_->UseBestScoreStore(*bestScores_);
+  } else {
+    ShowBestScores(game_->Best.Entries());
+  }
 }
 
 void Tfrmplateau::FormClose() { game_->FormClose(); }
@@ -162,4 +171,26 @@ void Tfrmplateau::ShowCountdown() {
 void Tfrmplateau::ShowGameOver() {
   TfrmGameOver window;
   showOverBoard(window);
+}
+
+std::string Tfrmplateau::AskBestScoreName(const std::string& prefilled) {
+  TfrmMeilleurScore window(prefilled, *this);
+  showOverBoard(window);
+  return window.NameGiven();
+}
+
+void Tfrmplateau::ShowBestScores(const std::array<game::ScoreEntry, game::kBestScoreCount>& entries) {
+  // A name stops short of its score's column: a longer one is cut with an ellipsis, and shown
+  // whole in the label's tooltip.
+  constexpr int kNameGap = 4;
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    QLabel& name = *LaNomHScore[at];
+    QLabel& score = *LaHScore[at];
+    const int room = score.x() - name.x() - kNameGap;
+    const QString whole = QString::fromStdString(entries[at].Name);
+    const QString shown = name.fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    platform::setCaption(name, shown);
+    name.setToolTip(shown == whole ? QString() : whole);
+    platform::setCaption(score, QString::number(entries[at].Score));
+  }
 }

@@ -32,8 +32,9 @@ class TDrawGrid;
 
 class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
  public:
-  // Runs FormCreate; throws when the sprite set cannot be made.
-  Tfrmplateau();
+  // Runs FormCreate; throws when the sprite set cannot be made. The best scores are read from the
+  // store and kept in it; without one they last as long as the window.
+  explicit Tfrmplateau(game::BestScoreStore* bestScores = nullptr);
   ~Tfrmplateau() override;
 
   // The game state and operations of the board.
@@ -69,12 +70,17 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void CloseBoard() override;
   void ShowCountdown() override;
   void ShowGameOver() override;
+  std::string AskBestScoreName(const std::string& prefilled) override;
+  void ShowBestScores(const std::array<game::ScoreEntry, game::kBestScoreCount>& entries) override;
 
   std::unique_ptr<Ui::frmplateau> ui_;
   platform::TDrawGrid* Grille;
   QWidget* PaScore;
   QLabel* LaScore;
   QLabel* LaPause;
+  std::array<QLabel*, game::kBestScoreCount> LaNomHScore;
+  std::array<QLabel*, game::kBestScoreCount> LaHScore;
+  game::BestScoreStore* bestScores_;
   std::unique_ptr<game::BoardGame> game_;
   // The sprite set as native pixmaps, made once: converting at every draw costs twice the time.
   std::unordered_map<const platform::Bitmap*, QPixmap> pixmaps_;

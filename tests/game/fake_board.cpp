@@ -40,4 +40,9 @@ void FakeBoard::ShowGameOver() {
   runModal(2000, 1);
 }
 
+std::string FakeBoard::AskBestScoreName(const std::string& prefilled) {
+  namesAsked.push_back(prefilled);
+  return answerName ? answerName(prefilled) : prefilled;
+}
+
 }  // namespace game::testing

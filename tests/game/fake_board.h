@@ -4,7 +4,9 @@
 // what the grid would show.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,11 @@ class FakeBoard final : public BoardComponents {
   std::vector<Frame> frames;
   std::vector<std::uint64_t> countdownsClosed;
   std::vector<std::uint64_t> gameOversShown;
+  // The name window: the names it was opened with, and what the player answers (by default the
+  // pre-filled name, as when the window is closed); and the best scores last shown.
+  std::vector<std::string> namesAsked;
+  std::function<std::string(const std::string& prefilled)> answerName;
+  std::array<ScoreEntry, kBestScoreCount> bestShown{};
   // Modal windows up at the moment, and the next repaint to fail, if any.
   int modalsUp = 0;
   bool failNextRefresh = false;
@@ -61,6 +68,8 @@ class FakeBoard final : public BoardComponents {
   void CloseBoard() override { ++closeRequests; }
   void ShowCountdown() override;
   void ShowGameOver() override;
+  std::string AskBestScoreName(const std::string& prefilled) override;
+  void ShowBestScores(const std::array<ScoreEntry, kBestScoreCount>& entries) override { bestShown = entries; }
 
   // Shows a window that closes itself after `ticks` events of a timer of `intervalMs`, while
   // the board's timers go on (a help window, say, held open for a while).

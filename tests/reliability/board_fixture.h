@@ -16,7 +16,12 @@ namespace reliability {
 
 class BoardFixture : public test_support::UiTest {
  public:
-  BoardFixture() { openBoard(); }
+  // A window that waits for the player, the name of a best score, is closed at once, as the
+  // window manager would: the record keeps the name offered.
+  BoardFixture() {
+    loop.setPlayer([](QDialog& waiting) { waiting.close(); });
+    openBoard();
+  }
 
   // A new run of the program: a fresh board window.
   void openBoard() {

@@ -1,13 +1,18 @@
 // The main of the test suites that make windows: a QApplication on Qt's offscreen platform (unless
-// the test's environment names another), the fonts the windows ask for, then GoogleTest.
+// the test's environment names another), the fonts the windows ask for, then GoogleTest. The
+// user's data folder is a fresh temporary one: no window under test reads or writes a real home.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "platform/qt/fonts.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir dataHome;
+  if (!dataHome.isValid()) return 1;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
   QApplication application(argc, argv);
   platform::installFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <optional>
+#include <stdexcept>
 
 namespace test_support {
 
@@ -12,10 +14,25 @@ int VirtualModalLoop::run(QDialog& window) {
   window.show();
   // Lets the window be activated and its first control take the focus, as on a real screen.
   QCoreApplication::processEvents();
-  clock_.runUntil([&] {
+  const std::uint64_t limit = clock_.now() + 24 * 3600 * 1000;
+  const auto closed = [&] {
     QCoreApplication::processEvents();
     return guard.isNull() || !guard->isVisible();
-  });
+  };
+  bool playerJustActed = false;
+  while (!closed()) {
+    const std::optional<std::uint64_t> due = clock_.nextDue();
+    if (due && *due > limit) throw std::logic_error("VirtualModalLoop: the window never closes");
+    if (due) {
+      clock_.fireNext();
+      playerJustActed = false;
+    } else if (player_ && !playerJustActed) {
+      player_(*guard);
+      playerJustActed = true;
+    } else {
+      throw std::logic_error("VirtualModalLoop: the window waits for a player, and none closes it");
+    }
+  }
   const int result = guard.isNull() ? int{QDialog::Rejected} : guard->result();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return result;

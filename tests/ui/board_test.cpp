@@ -71,7 +71,8 @@ TEST_F(BoardTest, AtStartOnlyTheMenuBarAndAnEmptyGreyAreaShow) {
   EXPECT_TRUE(grid().isHidden());
   EXPECT_TRUE(part("PaScore").isHidden());
   EXPECT_TRUE(part("LaPause").isHidden());
-  EXPECT_TRUE(part("PaAfficherHiScore").isHidden());
+  EXPECT_FALSE(part("PaAfficherHiScore").isVisible()) << "shown with the score panel only";
+  EXPECT_FALSE(part("PaAfficherHiScore").isHidden()) << "part of the score panel";
   EXPECT_EQ(part("PaPlateau").palette().color(QPalette::Window), colours::kBtnFace);
 }
 
@@ -94,10 +95,10 @@ TEST_F(BoardTest, TheMenuHasItsTwoListsWithoutAcceleratorsOrShortcuts) {
 
 TEST_F(BoardTest, TheComponentsSitWhereTheBoardPutsThem) {
   startGame();
-  // Labels are sized to their text when first shown; "Pause" and the best-score panel, which
-  // play never shows, are shown here for it.
+  // Labels are sized to their text when first shown; "Pause", which play shows only in a pause,
+  // is shown here for it. The best scores are the default table's.
   part("LaPause").show();
-  part("PaAfficherHiScore").show();
+  EXPECT_TRUE(part("PaAfficherHiScore").isVisible());
   const struct {
     const char* name;
     QRect geometry;
@@ -119,8 +120,10 @@ TEST_F(BoardTest, TheComponentsSitWhereTheBoardPutsThem) {
       {"LaAffiche", {48, 16}, "SCORE", "Comic Sans MS", 24, true, colours::kWindowText},
       {"LaScore", {8, 80}, "0", "Comic Sans MS", 33, false, colours::kHighlight},
       {"Lahiscores", {40, 16}, "Hi-Scores", "Comic Sans MS", 21, true, colours::kWindowText},
-      {"LaNomHScore3", {8, 104}, "LaNomHScore3", "MS Sans Serif", 11, false, colours::kWindowText},
-      {"LaHScore5", {104, 152}, "LaHScore5", "MS Sans Serif", 11, false, colours::kWindowText},
+      {"LaNomHScore1", {8, 56}, "AAAAA", "MS Sans Serif", 11, false, colours::kWindowText},
+      {"LaNomHScore3", {8, 104}, "CCCCC", "MS Sans Serif", 11, false, colours::kWindowText},
+      {"LaHScore1", {104, 56}, "0", "MS Sans Serif", 11, false, colours::kWindowText},
+      {"LaHScore5", {104, 152}, "0", "MS Sans Serif", 11, false, colours::kWindowText},
   };
   for (const auto& l : labels) {
     SCOPED_TRACE(l.name);
@@ -225,10 +228,11 @@ TEST_F(BoardTest, TheLastColumnShowsThirtyOfItsPixelColumnsBesideTheScorePanel) 
   game().FrogRow = 18;
   const QImage plateau = part("PaPlateau").grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int cellLeft = 2 + 33 * 19;  // grid and plateau share their origin
-  EXPECT_EQ(plateau.pixelColor(cellLeft + 29, 300), colours::kWindow);
-  EXPECT_EQ(plateau.pixelColor(cellLeft + 30, 300), QColor(240, 202, 166));
-  EXPECT_EQ(plateau.pixelColor(658, 300), colours::kWindow);
-  EXPECT_EQ(plateau.pixelColor(659, 300), QColor(240, 202, 166));
+  // Row 450 passes below the best scores' grey square.
+  EXPECT_EQ(plateau.pixelColor(cellLeft + 29, 450), colours::kWindow);
+  EXPECT_EQ(plateau.pixelColor(cellLeft + 30, 450), QColor(240, 202, 166));
+  EXPECT_EQ(plateau.pixelColor(658, 450), colours::kWindow);
+  EXPECT_EQ(plateau.pixelColor(659, 450), QColor(240, 202, 166));
 }
 
 TEST_F(BoardTest, ArrowsPAndEscReachTheGameWhateverTheModifiers) {

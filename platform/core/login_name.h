@@ -1,0 +1,12 @@
+// The name of the account the program runs under.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The account's login name as the system's user database has it, else as the environment
+// ($LOGNAME, $USER) says; empty when neither knows.
+std::string loginName();
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+// The table of best scores kept in the user's data folder ($XDG_DATA_HOME/jeu-du-serpent/scores),
+// in the stored form of the "SCORE" resource. A file that cannot be read as a table is set aside,
+// never overwritten; a record that cannot be written is kept again with the next one.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/best_score_store.h"
+#include "platform/qt/document_file.h"
+
+namespace ui {
+
+class BestScoreFile final : public game::BestScoreStore {
+ public:
+  explicit BestScoreFile(const QString& path = defaultPath());
+
+  static QString defaultPath();
+
+  game::BestScores Load() override;
+  game::BestScores Save(const game::ScoreEntry& record) override;
+
+  // What the player is to be told about the file after Load (an unreadable file set aside, or a
+  // file that cannot be read at all), once; none when all went well.
+  std::optional<std::string> TakeNotice();
+
+  const QString& path() const { return file_.path(); }
+
+ private:
+  platform::DocumentFile file_;
+  // Records not yet in the file: the one being saved, and any whose save failed.
+  std::vector<game::ScoreEntry> unsaved_;
+  std::optional<std::string> notice_;
+};
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// TfrmMeilleurScore: the small window that asks for the name of a score entering the table of
+// best scores, centred over the board. Its line edit comes pre-filled and selected, so typing
+// replaces it; Enter or OK gives what was typed, while Esc and the close box keep the pre-filled
+// name: a record is never lost because the window was closed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/qt/form.h"
+
+namespace Ui {
+class frmMeilleurScore;
+}
+
+class QLineEdit;
+
+class TfrmMeilleurScore final : public platform::TForm {
+ public:
+  // The window is placed centred over `board`.
+  TfrmMeilleurScore(const std::string& prefilled, const QWidget& board);
+  ~TfrmMeilleurScore() override;
+
+  // Once the window has closed: the name typed if it was accepted, the pre-filled one otherwise.
+  std::string NameGiven() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::frmMeilleurScore> ui_;
+  QLineEdit* EdNom;
+  std::string prefilled_;
+  const QWidget& board_;
+};
