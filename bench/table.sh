@@ -130,6 +130,20 @@ idle_run() {
   program_pid=""
 }
 
+# One start of the game to its first paint, with the data folder given: what reading the table
+# of best scores at start costs. Records "startup-WHICH" (stored or none).
+startup_run() {
+  local which=$1 round=$2 data_home=$3 log=$work/game-startup-$1-$2.log
+  XDG_DATA_HOME=$data_home "$stamp" "$game" >/dev/null 2>"$log" &
+  program_pid=$!
+  wait_probe "$log" first-paint 30 "$game"
+  record "startup-$which" game "$round" \
+    "$(awk -v a="$(probe "$log" exec)" -v b="$(probe "$log" first-paint)" 'BEGIN { printf "%.2f", (b - a) / 1e6 }')"
+  kill -TERM "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+
 # A run of ticks: TICKS_200 at 200 ms then TICKS_20 at 20 ms, on an idle machine or with the
 # other cores loaded; records the deviations of the tick periods and the peak RSS in play.
 tick_run() {
@@ -232,8 +246,14 @@ for program in "$game" "$floor"; do
   program_pid=""
 done
 
+# A data folder with a full table of best scores, and one with none.
+mkdir -p "$work/stored/jeu-du-serpent" "$work/none"
+printf 'Maximilienne-Él 2400\r\nZoé 1200\r\nJean Paul 640\r\nAnne 310\r\nBob 20' >"$work/stored/jeu-du-serpent/scores"
+
 for round in $(seq "$rounds"); do
   if [ $((round % 2)) -eq 1 ]; then order=("$game" "$floor"); else order=("$floor" "$game"); fi
+  if [ $((round % 2)) -eq 1 ]; then tables=(stored none); else tables=(none stored); fi
+  for which in "${tables[@]}"; do startup_run "$which" "$round" "$work/$which"; done
   [ -t 2 ] && printf '  round %d/%d\r' "$round" "$rounds" >&2
   for program in "${order[@]}"; do idle_run "$program" "$round"; done
   for load in idle loaded; do
@@ -285,6 +305,20 @@ awk -v rounds="$rounds" '
     printf "  %-46s %-22s %-22s %-18s %s\n", "figure", "game", "floor", "game/floor", "target"
     row("first-paint-ms", "first paint after exec (ms)", "<= 1.10 x floor")
     row("first-paint-cpu-ms", "  processor time by then (ms)", "")
+    # The game alone, with a stored table of best scores against none, round by round.
+    n = 0
+    for (i = 1; i <= count["startup-stored", "game"]; i++) {
+      r = roundOf["startup-stored", "game", i]
+      for (j = 1; j <= count["startup-none", "game"]; j++) {
+        if (roundOf["startup-none", "game", j] == r && value["startup-none", "game", j] > 0) {
+          sr[++n] = value["startup-stored", "game", i] / value["startup-none", "game", j]
+        }
+      }
+    }
+    if (n > 0) sort(sr, n)
+    printf "  %-46s %-22s %-22s %-18s %s\n", "  with a stored best-score table / none (ms)", summary("startup-stored", "game"),
+      summary("startup-none", "game"), n == 0 ? "-" : n == 1 ? sprintf("%.2f", sr[1]) : sprintf("%.2f (%.2f-%.2f)", median(sr, n), sr[1], sr[n]),
+      "stored/none <= 1.05"
     row("peak-rss-mb", "peak RSS, started and idle (MB)", "<= 1.10 x floor")
     row("peak-rss-in-play-mb", "peak RSS after the tick runs (MB)", "")
     row("idle-cpu-percent", "idle CPU (% of a core)", "")
