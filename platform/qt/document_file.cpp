@@ -80,7 +80,7 @@ void removeLeftovers(const QString& path, const LockPatience& patience) {
       folder.entryInfoList({prefix + QString(kTemporarySuffixLength, QLatin1Char('?'))},
                            QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
   for (const QFileInfo& candidate : candidates) {
-    const QStringView suffix = QStringView(candidate.fileName()).mid(prefix.size());
+    const QString suffix = candidate.fileName().mid(prefix.size());
     const bool lettersOnly = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
       return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
     });
@@ -99,7 +99,8 @@ void removeLeftovers(const QString& path, const LockPatience& patience) {
 // Renames the file aside as path.corrupt-YYYYMMDD-HHMMSS, then -2, -3, ... past the names that
 // are taken. Returns the new path, or the system's error.
 std::pair<QString, int> renameAside(const QString& path, const QDateTime& now) {
-  const QString stamped = path + QStringLiteral(".corrupt-") + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString stamped =
+      path + QStringLiteral(".corrupt-") + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   constexpr int kMostTries = 1000;
   for (int number = 1; number <= kMostTries; ++number) {
     const QString aside = number == 1 ? stamped : stamped + QLatin1Char('-') + QString::number(number);

@@ -39,7 +39,8 @@ class DocumentFile {
   using Accept = std::function<bool(const QByteArray& bytes)>;
   // Makes the document to write from the current one, which is none when there is no file or
   // when unreadable bytes were just set aside. Returning none says that the current bytes are
-  // unreadable: they are set aside and merge is called again with none.
+  // unreadable: they are set aside and merge is called again with none. It runs under the lock,
+  // which other instances wait for a few seconds at most: it must not wait for the player.
   using Merge = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& current)>;
 
   struct Loaded {
@@ -56,22 +57,23 @@ class DocumentFile {
   const QString& path() const { return path_; }
   const DocumentName& name() const { return name_; }
 
-  // Reads the document; writes nothing when the file is missing or accepted. Bytes `accept`
-  // refuses, and a file larger than the limit, are read again under the lock and, still
-  // unreadable, renamed aside with their bytes intact; `now` (local time) names the set-aside
-  // file. Throws EReadError when the file cannot be read (a folder in its place, permission),
+  // Reads the document, never more of the file than the limit and one byte; writes nothing
+  // when the file is missing or accepted. Bytes `accept` refuses, and a file over the limit,
+  // are read again under the lock (so `accept` may be asked twice) and, still unreadable,
+  // renamed aside with their bytes intact; `now` (local time) names the set-aside file.
+  // Throws EReadError when the file cannot be read (a folder in its place, permission refused),
   // EWriteError when unreadable bytes cannot be set aside.
   Loaded load(const Accept& accept, const QDateTime& now) const;
 
-  // Under the lock: makes the folder when missing, reads the file anew, hands its bytes to
-  // `merge` and replaces the file atomically with what merge returns (written beside, synced,
+  // Makes the folders when missing, then, under the lock, reads the file anew, hands its bytes
+  // to `merge` and replaces the file atomically with what merge returns (written beside, synced,
   // renamed over), so that a kill at any moment leaves the old document or the new one, whole.
-  // Unreadable bytes, and a file larger than the limit, are set aside first. Leftovers of a
-  // killed save, named like Qt's temporary files (`path.` and six letters), are removed.
-  // Throws EWriteError when the document cannot be written, the file left as it was (or, when it
-  // was unreadable and writing then failed, left set aside); an exception from merge passes
-  // through, the file unchanged. A document larger than the limit, or none
-  // when there is no current one, is the caller's fault: std::logic_error.
+  // Unreadable bytes, and a file over the limit, are set aside first. Leftovers of killed saves
+  // named like Qt's temporary files (`path.` and six letters) are removed.
+  // Throws EWriteError when the document cannot be written: the file is left as it was (or set
+  // aside, when it was unreadable and the write then failed). An exception from merge passes
+  // through, the file unchanged. A document over the limit, or none when there is no current
+  // one, is the caller's fault: std::logic_error.
   Saved save(const Merge& merge, const QDateTime& now) const;
 
  private:

@@ -63,8 +63,8 @@ QString setAsideFailure(const DocumentName& name, const QString& path, const QSt
 QString setAsideNotice(const DocumentName& name, const QString& path, const QString& setAsidePath,
                        const QString& consequence) {
   return QStringLiteral("Le fichier ") + name.of + QStringLiteral(" ") + path + QStringLiteral(" était illisible") +
-         kSemicolon + QStringLiteral("il a été mis de côté sous ") + setAsidePath + QStringLiteral(" et ") + consequence +
-         QStringLiteral(".");
+         kSemicolon + QStringLiteral("il a été mis de côté sous ") + setAsidePath + QStringLiteral(" et ") +
+         consequence + QStringLiteral(".");
 }
 
 }  // namespace platform

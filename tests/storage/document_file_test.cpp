@@ -151,7 +151,8 @@ TEST_P(SetAsideTest, UnreadableBytesAreSetAsideIntactUnderAFreeName) {
       EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
     }
     EXPECT_EQ(readFile(expected), kGarbage);
-    for (const QString& taken : GetParam().taken) EXPECT_EQ(readFile(folder() + "/" + taken), "taken " + taken.toUtf8());
+    for (const QString& taken : GetParam().taken)
+      EXPECT_EQ(readFile(folder() + "/" + taken), "taken " + taken.toUtf8());
     QStringList expectedEntries = GetParam().taken;
     expectedEntries << GetParam().expected;
     if (!atLoad) expectedEntries << "scores";
@@ -164,14 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
     DocumentFile, SetAsideTest,
     ::testing::Values(SetAsideCase{"NameOfTheMoment", {}, "scores" + kStamp},
                       SetAsideCase{"SecondOfTheMoment", {"scores" + kStamp}, "scores" + kStamp + "-2"},
-                      SetAsideCase{"ThirdOfTheMoment", {"scores" + kStamp, "scores" + kStamp + "-2"}, "scores" + kStamp + "-3"},
+                      SetAsideCase{
+                          "ThirdOfTheMoment", {"scores" + kStamp, "scores" + kStamp + "-2"}, "scores" + kStamp + "-3"},
                       SetAsideCase{"AGapIsNotFilled", {"scores" + kStamp + "-2"}, "scores" + kStamp}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentFileTest, TheSetAsideNoticeNamesBothFiles) {
-  EXPECT_EQ(platform::setAsideNotice(kScoresName, "/h/scores", "/h/scores" + kStamp, "le tableau par défaut est utilisé"),
-            QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u00A0; il a été mis de côté sous "
-                              "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
+  EXPECT_EQ(
+      platform::setAsideNotice(kScoresName, "/h/scores", "/h/scores" + kStamp, "le tableau par défaut est utilisé"),
+      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u00A0; il a été mis de côté sous "
+                        "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
 }
 
 // A file up to the limit is read whole; one byte more and it is no document, set aside unread,
@@ -245,8 +248,8 @@ TEST_F(DocumentFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse) {
   }
   ASSERT_TRUE(QFile::rename(scoresPath() + ".lock", scoresPath() + ".lock.rmlock"));
   writeFile(scoresPath() + ".AbCdEf", sequenceTable(1));
-  const QStringList kept{"other.AbCdEf", "scores.AbCdE1", "scores.bak", "scores.lock.old", "scores.txt",
-                         "scores" + kStamp};
+  const QStringList kept{"other.AbCdEf",    "scores.AbCdE1", "scores.bak",
+                         "scores.lock.old", "scores.txt",    "scores" + kStamp};
   for (const QString& name : kept) writeFile(folder() + "/" + name, "kept");
   writeFile(scoresPath(), kDefaultTable);
 
@@ -292,11 +295,7 @@ TEST_F(DocumentFileTest, AnEmptyLockIsTakenOverOnceItIsOlderThanAbandoned) {
   const auto addAlice = [](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); };
   EXPECT_THROW(scores().save(addAlice, kNow), platform::EWriteError);
 
-  QFile lock(scoresPath() + ".lock");
-  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
-  const auto olderThanAbandoned = std::chrono::duration_cast<std::chrono::seconds>(kImpatient.abandonedAfter).count() + 1;
-  lock.setFileTime(QDateTime::currentDateTime().addSecs(-olderThanAbandoned), QFileDevice::FileModificationTime);
-  lock.close();
+  ageBeyondAbandoned(scoresPath() + ".lock");
   scores().save(addAlice, kNow);
   EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
   EXPECT_EQ(entries(folder()), QStringList{"scores"});

@@ -25,16 +25,18 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const int counterFile = ::open(argv[1], O_RDWR | O_CLOEXEC);
-  void* mapped = counterFile < 0 ? MAP_FAILED
-                                 : ::mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, counterFile, 0);
+  void* mapped = counterFile < 0
+                     ? MAP_FAILED
+                     : ::mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, counterFile, 0);
   if (mapped == MAP_FAILED) {
     std::cerr << "save_forever: cannot map " << argv[1] << "\n";
     return 2;
   }
   std::atomic_ref<std::int64_t> saved(*static_cast<std::int64_t*>(mapped));
 
-  const platform::DocumentFile scores(platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
-                                      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
+  const platform::DocumentFile scores(
+      platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
+      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
   const auto next = [](const std::optional<QByteArray>& current) -> std::optional<QByteArray> {
     if (!current) return storage_test::sequenceTable(0);
     const auto n = storage_test::sequenceOf(*current);

@@ -27,8 +27,9 @@ int main(int argc, char* argv[]) {
   const storage_test::Entry record{argv[1], std::stoi(argv[2])};
   const bool hold = argc > 3 && std::string(argv[3]) == "hold";
 
-  const platform::DocumentFile scores(platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
-                                      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
+  const platform::DocumentFile scores(
+      platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
+      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
   std::cout << "saving" << std::endl;
   try {
     scores.save(

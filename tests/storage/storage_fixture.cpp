@@ -17,6 +17,13 @@ int StorageTest::modeOf(const QString& path) {
   return int(status.st_mode & 07777);
 }
 
+void StorageTest::ageBeyondAbandoned(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+  const auto beyond = std::chrono::duration_cast<std::chrono::seconds>(kImpatient.abandonedAfter).count() + 1;
+  file.setFileTime(QDateTime::currentDateTime().addSecs(-beyond), QFileDevice::FileModificationTime);
+}
+
 SaveOnce::SaveOnce(const QString& dataHome, const QString& name, int score, bool hold, const QStringList& command) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);

@@ -40,7 +40,6 @@ class StorageTest : public ::testing::Test {
                                   kScoresName, patience);
   }
 
-
  public:
   // Every entry of the folder, hidden ones too, sorted by name.
   static QStringList entries(const QString& path) {
@@ -57,6 +56,8 @@ class StorageTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
   }
   static int modeOf(const QString& path);
+  // Makes the file look older than kImpatient's abandonedAfter.
+  static void ageBeyondAbandoned(const QString& path);
 
  private:
   QTemporaryDir dataHome_;

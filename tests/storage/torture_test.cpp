@@ -6,7 +6,7 @@
 // It runs in memory (tmpfs, /dev/shm), where a save is quick and the kills land all over it, and
 // on the disk of the system's temporary folder, where every save waits for the disk twice (the
 // lock and the file are synced) and so takes longer: fewer kills there.
-//   SERPENT_TORTURE_KILLS  how many kills in each (200 in memory, 50 on disk)
+//   SERPENT_TORTURE_KILLS  how many kills in each (200 in memory, 100 on disk)
 //   SERPENT_TORTURE_SEED   the random moments' seed (a new one each run, printed)
 // The moments are random and the verdict must hold at every one of them, so a faster or slower
 // machine changes where the kills land, never the outcome.
@@ -48,8 +48,8 @@ class SharedCounter {
     file.resize(sizeof(std::int64_t));
     file.close();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    mapped_ = static_cast<std::int64_t*>(
-        ::mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+    mapped_ =
+        static_cast<std::int64_t*>(::mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
     ::close(fd);
   }
   ~SharedCounter() { ::munmap(mapped_, sizeof(std::int64_t)); }
@@ -60,14 +60,6 @@ class SharedCounter {
  private:
   std::int64_t* mapped_;
 };
-
-// Makes the file look older than kImpatient's abandonedAfter.
-void age(const QString& path) {
-  QFile file(path);
-  file.open(QIODevice::ReadWrite);
-  const auto olderThanAbandoned = std::chrono::duration_cast<std::chrono::seconds>(kImpatient.abandonedAfter).count() + 1;
-  file.setFileTime(QDateTime::currentDateTime().addSecs(-olderThanAbandoned), QFileDevice::FileModificationTime);
-}
 
 // What the kills left, counted for the report.
 struct Tally {
@@ -132,13 +124,15 @@ TEST_P(TortureTest, EveryKillLeavesOneWholeTableAndNothingThatLasts) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "save_forever ended by itself, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "save_forever ended by itself, status " << status;
     ++tally.kills;
 
     const std::int64_t reported = saved.load();
     const auto held = sequenceOf(readFile(file));
     ASSERT_TRUE(held == reported || held == reported + 1)
-        << "after kill " << round << " the file holds " << readFile(file).toStdString() << "; last reported " << reported;
+        << "after kill " << round << " the file holds " << readFile(file).toStdString() << "; last reported "
+        << reported;
     ++(held == reported ? tally.lastReported : tally.oneAfter);
     int temporaries = 0;
     for (const QString& entry : entries(folder)) {
@@ -150,7 +144,7 @@ TEST_P(TortureTest, EveryKillLeavesOneWholeTableAndNothingThatLasts) {
         const QByteArray lock = readFile(folder + "/" + entry);
         if (lock.isEmpty()) {
           ++tally.emptyLockLeft;
-          age(folder + "/" + entry);
+          ageBeyondAbandoned(folder + "/" + entry);
         } else {
           ++tally.lockLeft;
           EXPECT_GE(lock.count('\n'), 3) << "after kill " << round << ", a lock of " << lock.toStdString();
@@ -189,13 +183,13 @@ TEST_P(TortureTest, EveryKillLeavesOneWholeTableAndNothingThatLasts) {
 
   std::cout << "kills " << tally.kills << ": the file held the last reported table " << tally.lastReported
             << " times, the one after " << tally.oneAfter << " times; left behind: the lock " << tally.lockLeft
-            << " times, an empty lock " << tally.emptyLockLeft << " times, Qt's take-over lock " << tally.takeOverLockLeft << " times, a whole temporary file "
-            << tally.temporaryLeft << " times; " << tally.checkSaves << " saves of the test's own went through at once"
-            << std::endl;
+            << " times, an empty lock " << tally.emptyLockLeft << " times, Qt's take-over lock "
+            << tally.takeOverLockLeft << " times, a whole temporary file " << tally.temporaryLeft << " times; "
+            << tally.checkSaves << " saves of the test's own went through at once" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveUnderSigkill, TortureTest,
-                         ::testing::Values(Place{"InMemory", "/dev/shm", 200}, Place{"OnDisk", QDir::tempPath(), 50}),
+                         ::testing::Values(Place{"InMemory", "/dev/shm", 200}, Place{"OnDisk", QDir::tempPath(), 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

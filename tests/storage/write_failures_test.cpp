@@ -65,7 +65,8 @@ TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
         kNow);
     FAIL() << "the save went through";
   } catch (const platform::EWriteError& error) {
-    EXPECT_EQ(QString::fromStdString(error.what()), platform::saveFailure(kScoresName, scoresPath(), GetParam().reason));
+    EXPECT_EQ(QString::fromStdString(error.what()),
+              platform::saveFailure(kScoresName, scoresPath(), GetParam().reason));
   }
   EXPECT_FALSE(merged);
   EXPECT_EQ(snapshot(dataHome()), before);
@@ -87,37 +88,38 @@ TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
 const QString kFolderInPlace = QStringLiteral("un dossier occupe sa place");
 const QString kFileInTheWay = QStringLiteral("un fichier occupe la place d'un dossier du chemin");
 
-INSTANTIATE_TEST_SUITE_P(
-    DocumentFile, WriteFailureTest,
-    ::testing::Values(
-        FailureCase{"AFolderInTheFilesPlace",
-                    [](const QString&, const QString& file) {
-                      QDir().mkpath(file + "/inside");
-                      return nullptr;
-                    },
-                    kFolderInPlace, kFolderInPlace},
-        FailureCase{"AFileInTheFoldersPlace",
-                    [](const QString& folder, const QString&) {
-                      StorageTest::writeFile(folder, "a file");
-                      return nullptr;
-                    },
-                    kFileInTheWay, kFileInTheWay},
-        FailureCase{"APipeInTheFilesPlace",
-                    [](const QString& folder, const QString& file) {
-                      QDir().mkpath(folder);
-                      EXPECT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-                      return nullptr;
-                    },
-                    platform::kNotAFileReason, platform::kNotAFileReason},
-        FailureCase{"ALockHeldByALiveInstance",
-                    [](const QString&, const QString& file) {
-                      StorageTest::writeFile(file, kDefaultTable);
-                      auto lock = std::make_shared<QLockFile>(file + ".lock");
-                      EXPECT_TRUE(lock->tryLock(0));
-                      return std::shared_ptr<void>(lock);
-                    },
-                    platform::kLockedReason, QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::shared_ptr<void> folderInTheFilesPlace(const QString&, const QString& file) {
+  QDir().mkpath(file + "/inside");
+  return nullptr;
+}
+
+std::shared_ptr<void> fileInTheFoldersPlace(const QString& folder, const QString&) {
+  StorageTest::writeFile(folder, "a file");
+  return nullptr;
+}
+
+std::shared_ptr<void> pipeInTheFilesPlace(const QString& folder, const QString& file) {
+  QDir().mkpath(folder);
+  EXPECT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+  return nullptr;
+}
+
+std::shared_ptr<void> lockHeldByALiveInstance(const QString&, const QString& file) {
+  StorageTest::writeFile(file, kDefaultTable);
+  auto lock = std::make_shared<QLockFile>(file + ".lock");
+  EXPECT_TRUE(lock->tryLock(0));
+  return lock;
+}
+
+const FailureCase kFailures[] = {
+    {"AFolderInTheFilesPlace", folderInTheFilesPlace, kFolderInPlace, kFolderInPlace},
+    {"AFileInTheFoldersPlace", fileInTheFoldersPlace, kFileInTheWay, kFileInTheWay},
+    {"APipeInTheFilesPlace", pipeInTheFilesPlace, platform::kNotAFileReason, platform::kNotAFileReason},
+    {"ALockHeldByALiveInstance", lockHeldByALiveInstance, platform::kLockedReason, QString()},
+};
+
+INSTANTIATE_TEST_SUITE_P(DocumentFile, WriteFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // save_once as another user when the tests run as root, so that permissions apply; the copy
 // of the program is one that user can run.
@@ -164,16 +166,9 @@ struct FileSystemCase {
 
 void PrintTo(const FileSystemCase& value, std::ostream* out) { *out << value.name; }
 
-class FileSystemTest : public StorageTest, public ::testing::WithParamInterface<FileSystemCase> {};
-
-TEST_P(FileSystemTest, AFileSystemThatTakesNoMoreRefusesTheSaveAndKeepsTheFile) {
-  QProcess probe;
-  probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
-  if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
-    GTEST_SKIP() << "no user and mount namespaces here (unshare: " << probe.readAllStandardError().trimmed().toStdString()
-                 << "), so no file system of the test's own";
-  }
-  const QString script = QString(R"sh(set -e
+// The first save, the obstacle, the second save, then what the file holds (its line breaks
+// shown as "~|") and what the folder holds.
+const char* const kTwoSaves = R"sh(set -e
 mount -t tmpfs -o size=64k tmpfs "$1"
 export XDG_DATA_HOME="$1"
 "$2" AAAAA 10 >/dev/null
@@ -181,24 +176,35 @@ export XDG_DATA_HOME="$1"
 "$2" BBBBB 20 || true
 echo "file:$(tr '\r\n' '~|' < "$1/jeu-du-serpent/scores")"
 echo "entries:$(ls -A "$1/jeu-du-serpent" | tr '\n' ' ')"
-)sh").arg(GetParam().obstacle);
+)sh";
+
+class FileSystemTest : public StorageTest, public ::testing::WithParamInterface<FileSystemCase> {};
+
+TEST_P(FileSystemTest, AFileSystemThatTakesNoMoreRefusesTheSaveAndKeepsTheFile) {
+  QProcess probe;
+  probe.start("unshare", {"--user", "--map-root-user", "--mount", "true"});
+  if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    GTEST_SKIP() << "no user and mount namespaces here (unshare: "
+                 << probe.readAllStandardError().trimmed().toStdString() << "), so no file system of the test's own";
+  }
+  const QString script = QString(kTwoSaves).arg(GetParam().obstacle);
   QProcess run;
   run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   run.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", dataHome(), SAVE_ONCE});
   ASSERT_TRUE(run.waitForFinished(60000));
   const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   const QString first = QString::fromUtf8(*withRecord(std::nullopt, {"AAAAA", 10})).replace("\r\n", "~|");
-  EXPECT_EQ(lines, (QStringList{"saving",
-                                "error:" + platform::saveFailure(kScoresName, scoresPath(), QString::fromUtf8(GetParam().reason)),
-                                "file:" + first, "entries:scores "}));
+  const QString sentence = platform::saveFailure(kScoresName, scoresPath(), QString::fromUtf8(GetParam().reason));
+  EXPECT_EQ(lines, (QStringList{"saving", "error:" + sentence, "file:" + first, "entries:scores "}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DocumentFile, FileSystemTest,
-    ::testing::Values(FileSystemCase{"ReadOnly", R"(mount -o remount,ro "$1")", "le dossier est en lecture seule"},
-                      FileSystemCase{"Full", R"(cat /dev/zero > "$1/filler" 2>/dev/null || true)",
-                                     "plus de place sur le disque"}),
-    [](const auto& info) { return std::string(info.param.name); });
+const FileSystemCase kFileSystems[] = {
+    {"ReadOnly", R"(mount -o remount,ro "$1")", "le dossier est en lecture seule"},
+    {"Full", R"(cat /dev/zero > "$1/filler" 2>/dev/null || true)", "plus de place sur le disque"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DocumentFile, FileSystemTest, ::testing::ValuesIn(kFileSystems),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace storage_test
