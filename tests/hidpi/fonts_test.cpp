@@ -17,6 +17,7 @@
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"
 #include "ui/ufrmGameOver.h"
+#include "ui/ufrmMeilleurScore.h"
 #include "ui/ufrmplateau.h"
 #include "tests/support/ui_test.h"
 
@@ -30,17 +31,15 @@ namespace {
 class Fonts : public UiTest {
  protected:
   // Every window of the game, made and shown: the board with a game on and a score of four
-  // digits, the countdown, the game over, help and about windows.
+  // digits, the countdown, the game over, help and about windows, and the best score's name.
   std::vector<QPointer<QWidget>> everyWindow() {
     board_->show();
     board_->findChild<QAction*>("Nouveau1")->trigger();
     board_->Game().Score = 9990;
     board_->Game().ShowScore();
     board_->findChild<QLabel*>("LaPause")->show();
-    // The best-score panel, which play never shows: its labels are sized to their text when shown.
-    board_->findChild<QWidget*>("PaAfficherHiScore")->show();
     std::vector<QPointer<QWidget>> windows = {board_.get(), new TfrmDepart(), new TfrmGameOver(), new TfrmAide(),
-                                              new TfrmAPropos()};
+                                              new TfrmAPropos(), new TfrmMeilleurScore("Anne", *board_)};
     for (QWidget* window : windows) {
       if (window != board_.get()) owned_.emplace_back(window);
       window->show();
