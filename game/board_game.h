@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/board_components.h"
 #include "game/ufrmSnake.h"
@@ -55,12 +56,21 @@ class BoardGame {
   platform::TTimer TimerPause;
 
  private:
+  struct Step {
+    std::int32_t col;
+    std::int32_t row;
+  };
+
   void TogglePause();
   bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;
   void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
+  void TakeHeldStep();
 
   BoardComponents& components_;
   platform::TimerBackend& clock_;
+  // The step of an accepted arrow that would have turned the head straight back onto its
+  // neck: it waits for the next tick's move, then becomes the step.
+  std::optional<Step> heldStep_;
 };
 
 }  // namespace game
