@@ -161,6 +161,7 @@ void BoardGame::Nouveau1Click() {
   MakeStartingSnake();
   DirCol = 1;
   DirRow = 0;
+  heldStep_.reset();
   LastArrow = kKeyRight;
   Score = 0;
   TimerSnake.SetInterval(kStartInterval);
@@ -183,6 +184,7 @@ void BoardGame::TimerSnakeTimer() {
   // The repaint shows the state before this tick's move: the display runs one tick behind.
   components_.RefreshGrid();
   MoveSnake(DirCol, DirRow);
+  TakeHeldStep();
   if (!HeadIsSafe()) {
     EndGame();
     return;
@@ -210,10 +212,28 @@ bool BoardGame::TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) co
 }
 
 void BoardGame::Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow) {
-  if (TurnsBackOntoNeck(StepCol, StepRow)) return;
+  LastArrow = Key;
+  if (TurnsBackOntoNeck(StepCol, StepRow)) {
+    // A second quick arrow of a U-turn: the tick to come still takes the turn already set, and
+    // this one the tick after.
+    heldStep_ = Step{StepCol, StepRow};
+    return;
+  }
+  heldStep_.reset();
   DirCol = StepCol;
   DirRow = StepRow;
-  LastArrow = Key;
+}
+
+void BoardGame::TakeHeldStep() {
+  if (!heldStep_) return;
+  // Never onto the new neck: whenever the last move and the step agree (after a tick, at a new
+  // game), the step is the last accepted arrow's, so the guard refuses the way back. An arrow
+  // is held only after a turn across the line of travel has been accepted, and that turn is the
+  // move just made: the held step, back along the old line, lies across the new one.
+  assert(!TurnsBackOntoNeck(heldStep_->col, heldStep_->row));
+  DirCol = heldStep_->col;
+  DirRow = heldStep_->row;
+  heldStep_.reset();
 }
 
 void BoardGame::FormKeyDown(std::uint16_t Key) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/best_score_store.h"
 #include "game/best_scores.h"
@@ -66,15 +67,24 @@ class BoardGame {
   platform::TTimer TimerPause;
 
  private:
+  struct Step {
+    std::int32_t col;
+    std::int32_t row;
+  };
+
   void TogglePause();
   // After a game over: asks the name for a score that enters the table, shows and keeps it.
   void RecordBestScore();
   bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;
   void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
+  void TakeHeldStep();
 
   BoardComponents& components_;
   platform::TimerBackend& clock_;
   BestScoreStore* store_ = nullptr;
+  // The step of an accepted arrow that would have turned the head straight back onto its
+  // neck: it waits for the next tick's move, then becomes the step.
+  std::optional<Step> heldStep_;
 };
 
 }  // namespace game

@@ -15,9 +15,6 @@ logs=$shots
 source "$(dirname "$0")/x_session.sh"
 
 shot() { import -window root "$shots/$1.png"; }
-# The colour of one pixel of the last screenshot taken into now.png, as RRGGBB.
-pixel() { convert "$shots/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
-look() { import -window root "$shots/now.png"; }
 # Whether the pixel at x, y of now.png is clearly green.
 is_green() {
   local hex red green blue
@@ -46,15 +43,6 @@ countdown_digit() { look; shows_red "$(visible_window frmDepart)"; }
 wait_for "a red digit in the countdown" 3 countdown_digit
 cp "$shots/now.png" "$shots/02-countdown.png"
 
-# The grid: its top-left cell is the selected one, in the selection colour.
-grid_shown() {
-  look
-  local found
-  found=$(convert "$shots/now.png" -crop "40x80+${left}+${top}" txt:- | awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
-  [ -n "$found" ] || return 1
-  cell_left=$((left + ${found%,*}))
-  cell_top=$((top + ${found#*,}))
-}
 wait_for "the board after the countdown" 8 grid_shown
 # One line per row of the grid in now.png, one character per cell: '#' where a piece of the
 # snake (or the frog) makes the cell green on average, '.' elsewhere.

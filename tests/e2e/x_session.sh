@@ -61,6 +61,22 @@ menu() {
   xdotool key "$@"
 }
 
+# A screenshot of the whole screen into $logs/now.png, and the colour of one of its pixels as
+# RRGGBB.
+look() { import -window root "$logs/now.png"; }
+pixel() { convert "$logs/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
+
+# Whether a new screenshot shows the grid: its top-left cell is the selected one, in the
+# selection colour. Sets $cell_left and $cell_top, that cell's corner on the screen.
+grid_shown() {
+  look
+  local found
+  found=$(convert "$logs/now.png" -crop "40x80+${left}+${top}" txt:- | awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
+  [ -n "$found" ] || return 1
+  cell_left=$((left + ${found%,*}))
+  cell_top=$((top + ${found#*,}))
+}
+
 # Waits for the program to end and returns its status in $status.
 wait_exit() {
   wait_for "the program ending ($1)" 20 exited

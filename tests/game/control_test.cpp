@@ -1,6 +1,10 @@
 // The course of a game in virtual time: the countdown, the ticks, steering, pausing, the end.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "game/constants.h"
 #include "game_fixture.h"
 #include "platform/core/errors.h"
@@ -171,43 +175,173 @@ TEST_F(ControlTest, TheReversalGuardRefusesTheArrowOppositeTheLastAcceptedOne) {
   }
 }
 
-TEST_F(ControlTest, TheLastArrowAndNotTheLastMoveIsWhatTheGuardLooksAt) {
-  startGame();
-  clock.advance(200);
-  press(kKeyUp);  // accepted, no tick yet: the snake still moves right
-  press(kKeyDown);
-  EXPECT_EQ(game.LastArrow, kKeyUp);
-  EXPECT_EQ(std::pair(game.DirCol, game.DirRow), std::pair(0, -1));
-  press(kKeyRight);  // back to the way it goes: accepted
-  EXPECT_EQ(game.LastArrow, kKeyRight);
-  EXPECT_EQ(std::pair(game.DirCol, game.DirRow), std::pair(1, 0));
+// Arrows pressed within one tick and what the next three ticks make of them, for a snake moving
+// right whose last accepted arrow is Right, so that Left is refused at first. The arrows are
+// U, D, L and R; `steps` is the step before the first tick and after each of the three, `heads`
+// the head's cell after each tick, counted from where it was at the presses.
+struct QuickArrows {
+  const char* keys;
+  char lastArrow;
+  const char* steps;
+  Cell heads[3];
+};
+constexpr QuickArrows kQuickArrows[] = {
+    {"RR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"RL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"DR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"DD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"DL", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"DU", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"UR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"UD", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"UL", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"UU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"RRR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RRD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"RRL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RRU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"RDR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RDD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"RDL", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"RDU", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"RLR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RLD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"RLL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RLU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"RUR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"RUD", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"RUL", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"RUU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"DRR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"DRD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"DRL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"DRU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"DDR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"DDD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"DDL", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"DDU", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"DLR", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"DLD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"DLL", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"DLU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"DUR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"DUD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"DUL", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"DUU", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LRR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LRD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LRL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LRU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"LDR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LDD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LDL", 'L', "DLLL", {{0, 1}, {-1, 1}, {-2, 1}}}, {"LDU", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LLR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LLD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"LLL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LLU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"LUR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"LUD", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"LUL", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"LUU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"URR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"URD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"URL", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"URU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"UDR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"UDD", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"UDL", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"UDU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"ULR", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"ULD", 'D', "DDDD", {{0, 1}, {0, 2}, {0, 3}}},
+    {"ULL", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"ULU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"UUR", 'R', "RRRR", {{1, 0}, {2, 0}, {3, 0}}}, {"UUD", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+    {"UUL", 'L', "ULLL", {{0, -1}, {-1, -1}, {-2, -1}}}, {"UUU", 'U', "UUUU", {{0, -1}, {0, -2}, {0, -3}}},
+};
+
+// The table turned a quarter clockwise at a time holds for a snake moving down, left and up.
+constexpr char kClockwise[] = "RDLU";
+char turned(char arrow, int quarters) {
+  return kClockwise[(std::string_view(kClockwise).find(arrow) + static_cast<std::size_t>(quarters)) % 4];
+}
+Cell turned(Cell cell, int quarters) {
+  for (int quarter = 0; quarter < quarters; ++quarter) cell = {-cell.row, cell.col};
+  return cell;
+}
+std::uint16_t keyOf(char arrow) {
+  switch (arrow) {
+    case 'U': return kKeyUp;
+    case 'D': return kKeyDown;
+    case 'L': return kKeyLeft;
+    default: return kKeyRight;
+  }
+}
+std::pair<std::int32_t, std::int32_t> stepOf(char arrow) {
+  switch (arrow) {
+    case 'U': return {0, -1};
+    case 'D': return {0, 1};
+    case 'L': return {-1, 0};
+    default: return {1, 0};
+  }
 }
 
-TEST_F(ControlTest, TwoArrowsBetweenTwoTicksNoLongerTurnTheSnakeBackIntoItself) {
-  startGame();
-  clock.advance(200);  // head (5, 4), moving right
-  press(kKeyUp);
-  press(kKeyLeft);  // would take the head straight back onto the piece behind it
-  EXPECT_EQ(game.LastArrow, kKeyUp);
-  clock.advance(200);
-  EXPECT_EQ(head(), (Cell{5, 3}));
-  EXPECT_TRUE(running());
-  press(kKeyLeft);  // now a plain turn
-  clock.advance(200);
-  EXPECT_EQ(head(), (Cell{4, 3}));
+class QuickArrowsTest : public ControlTest {
+ protected:
+  // A new game steered to the middle of the board, moving straight the way of `arrow` with
+  // that arrow the last accepted one: room for three ticks every way.
+  void startMovingTowards(char arrow) {
+    startGame();
+    clock.advance(200 * 4);  // head on (8, 4)
+    const std::vector<std::pair<char, int>> route = [&]() -> std::vector<std::pair<char, int>> {
+      switch (arrow) {
+        case 'R': return {{'D', 6}, {'R', 2}};           // to (10, 10)
+        case 'D': return {{'D', 6}};                     // to (8, 10)
+        case 'L': return {{'D', 6}, {'L', 2}};           // to (6, 10)
+        default: return {{'D', 6}, {'L', 1}, {'U', 2}};  // to (7, 8)
+      }
+    }();
+    for (const auto& [turn, ticks] : route) {
+      press(keyOf(turn));
+      clock.advance(200 * static_cast<std::uint64_t>(ticks));
+    }
+    ASSERT_EQ(game.LastArrow, keyOf(arrow));
+    ASSERT_EQ(std::pair(game.DirCol, game.DirRow), stepOf(arrow));
+  }
+  void pressAll(const QuickArrows& row, int quarters) {
+    for (const char* key = row.keys; *key != '\0'; ++key) press(keyOf(turned(*key, quarters)));
+  }
+  // The presses are done; the step, the last arrow and the next three ticks as the row says.
+  void expectTicks(const QuickArrows& row, int quarters) {
+    const Cell from = head();
+    EXPECT_EQ(game.LastArrow, keyOf(turned(row.lastArrow, quarters)));
+    EXPECT_EQ(std::pair(game.DirCol, game.DirRow), stepOf(turned(row.steps[0], quarters))) << "before the first tick";
+    for (int tick = 0; tick < 3; ++tick) {
+      clock.advance(200);
+      const Cell moved = turned(row.heads[tick], quarters);
+      EXPECT_EQ(head(), (Cell{from.col + moved.col, from.row + moved.row})) << "after tick " << tick + 1;
+      EXPECT_EQ(std::pair(game.DirCol, game.DirRow), stepOf(turned(row.steps[tick + 1], quarters)))
+          << "after tick " << tick + 1;
+    }
+    EXPECT_TRUE(running());
+    EXPECT_TRUE(board.gameOversShown.empty());
+  }
+};
+
+TEST_F(QuickArrowsTest, WithinOneTickTheyTurnAsTheTableSaysFromEveryDirection) {
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    for (const QuickArrows& row : kQuickArrows) {
+      SCOPED_TRACE(std::string("moving ") + turned('R', quarters) + ", the row of " + row.keys);
+      startMovingTowards(turned('R', quarters));
+      pressAll(row, quarters);
+      expectTicks(row, quarters);
+    }
+  }
 }
 
-TEST_F(ControlTest, ArrowsPressedDuringAPauseActAfterTheResume) {
-  startGame();
-  clock.advance(200);
-  press(kKeyP);
-  press(kKeyDown);
-  press(kKeyLeft);  // refused: it would turn back onto the body
-  clock.advance(5000);
-  EXPECT_EQ(head(), (Cell{5, 4}));
-  press(kKeyP);
-  clock.advance(200);
-  EXPECT_EQ(head(), (Cell{5, 5}));
+TEST_F(QuickArrowsTest, APauseBeforeTheTickKeepsWhatTheyDo) {
+  for (const bool duringThePause : {false, true}) {
+    for (int quarters = 0; quarters < 4; ++quarters) {
+      for (const QuickArrows& row : kQuickArrows) {
+        SCOPED_TRACE(std::string(duringThePause ? "pressed during a pause" : "pressed, then a pause") +
+                     ", moving " + turned('R', quarters) + ", the row of " + row.keys);
+        startMovingTowards(turned('R', quarters));
+        const Cell from = head();
+        if (duringThePause) press(kKeyP);
+        pressAll(row, quarters);
+        if (!duringThePause) press(kKeyP);
+        clock.advance(5000);
+        ASSERT_TRUE(paused());
+        ASSERT_EQ(head(), from);
+        press(kKeyP);
+        expectTicks(row, quarters);
+      }
+    }
+  }
+}
+
+TEST_F(QuickArrowsTest, ANewGameDropsAHeldArrowAndItsFirstArrowsTurnAsTheTableSays) {
+  for (const QuickArrows& row : kQuickArrows) {
+    SCOPED_TRACE(std::string("keys ") + row.keys + " at a new game");
+    startGame();
+    clock.advance(200);
+    press(kKeyDown);
+    press(kKeyLeft);  // held for the tick after next, when a new game comes first
+    ASSERT_EQ(game.LastArrow, kKeyLeft);
+    ASSERT_EQ(std::pair(game.DirCol, game.DirRow), std::pair(0, 1));
+    startGame();
+    ASSERT_EQ(head(), (Cell{4, 4}));
+    pressAll(row, 0);
+    expectTicks(row, 0);
+  }
 }
 
 TEST_F(ControlTest, PauseStopsTheTicksAtOnceAndBlinksTheLabelASecondAtATime) {
@@ -332,7 +466,8 @@ TEST_F(ControlTest, WithNoTimerForTheGameOverWindowTheBoardStaysEnded) {
   clock.refuseArms(1);
   clock.advance(200);
   EXPECT_EQ(reported, (std::vector<std::string>{"Pas assez de timers disponibles"}));
-  EXPECT_TRUE(board.gameOversShown.empty() || board.modalsUp == 0);
+  EXPECT_TRUE(board.gameOversShown.empty());  // the window never came up
+  EXPECT_EQ(board.modalsUp, 0);
   EXPECT_TRUE(stopped());
   EXPECT_FALSE(board.gridShown);
   EXPECT_TRUE(board.scorePanelShown);

@@ -14,12 +14,13 @@ void FakeBoard::RefreshGrid() {
   frames.push_back(std::move(frame));
 }
 
-void FakeBoard::runModal(std::uint32_t intervalMs, int ticks) {
+void FakeBoard::runModal(std::uint32_t intervalMs, int ticks, std::vector<std::uint64_t>* shownAt) {
   platform::TTimer timer(clock_);
   timer.SetInterval(intervalMs);
   int left = ticks;
   bool closed = false;
   timer.SetOnTimer([&] { closed = --left == 0; });  // throws when no timer can be had
+  if (shownAt != nullptr) shownAt->push_back(clock_.now());
   ++modalsUp;
   try {
     clock_.runUntil([&] { return closed; });
@@ -35,10 +36,7 @@ void FakeBoard::ShowCountdown() {
   countdownsClosed.push_back(clock_.now());
 }
 
-void FakeBoard::ShowGameOver() {
-  gameOversShown.push_back(clock_.now());
-  runModal(2000, 1);
-}
+void FakeBoard::ShowGameOver() { runModal(2000, 1, &gameOversShown); }
 
 std::string FakeBoard::AskBestScoreName(const std::string& prefilled) {
   namesAsked.push_back(prefilled);

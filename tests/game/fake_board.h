@@ -72,8 +72,9 @@ class FakeBoard final : public BoardComponents {
   void ShowBestScores(const std::array<ScoreEntry, kBestScoreCount>& entries) override { bestShown = entries; }
 
   // Shows a window that closes itself after `ticks` events of a timer of `intervalMs`, while
-  // the board's timers go on (a help window, say, held open for a while).
-  void runModal(std::uint32_t intervalMs, int ticks);
+  // the board's timers go on (a help window, say, held open for a while). The time it comes up
+  // is added to `shownAt`, if given: a window whose timer is refused never comes up.
+  void runModal(std::uint32_t intervalMs, int ticks, std::vector<std::uint64_t>* shownAt = nullptr);
 
  private:
   VirtualClock& clock_;

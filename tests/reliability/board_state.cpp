@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 
 #include "game/constants.h"
+#include "platform/core/key_codes.h"
 #include "platform/qt/draw_grid.h"
 #include "ui/ufrmplateau.h"
 
@@ -32,6 +34,26 @@ bool sameCell(const game::TSnake& a, const game::TSnake& b) { return a.Col == b.
 
 bool neighbours(const game::TSnake& a, const game::TSnake& b) {
   return std::abs(a.Col - b.Col) + std::abs(a.Row - b.Row) == 1;
+}
+
+struct Step {
+  std::int32_t col;
+  std::int32_t row;
+  friend bool operator==(const Step&, const Step&) = default;
+};
+
+std::optional<Step> stepOfArrow(std::uint16_t key) {
+  switch (key) {
+    case platform::kKeyUp: return Step{0, -1};
+    case platform::kKeyDown: return Step{0, 1};
+    case platform::kKeyLeft: return Step{-1, 0};
+    case platform::kKeyRight: return Step{1, 0};
+    default: return std::nullopt;
+  }
+}
+
+bool ontoNeck(const game::TSegmentList& snake, Step step) {
+  return snake[0]->Col + step.col == snake[1]->Col && snake[0]->Row + step.row == snake[1]->Row;
 }
 
 }  // namespace
@@ -65,6 +87,13 @@ PlayState playStateOf(const Tfrmplateau& board) {
   if (game.TimerSnake.Enabled()) return PlayState::Running;
   if (game.TimerPause.Enabled()) return PlayState::Paused;
   return PlayState::Over;
+}
+
+bool arrowHeld(const Tfrmplateau& board) {
+  const game::BoardGame& game = board.Game();
+  const std::optional<Step> lastArrow = stepOfArrow(game.LastArrow);
+  if (!game.Segments || game.Segments->size() < 2 || !lastArrow) return false;
+  return *lastArrow != Step{game.DirCol, game.DirRow} && ontoNeck(*game.Segments, *lastArrow);
 }
 
 std::string brokenRules(const Tfrmplateau& board) {
@@ -131,6 +160,16 @@ std::string brokenRules(const Tfrmplateau& board) {
   }
   const bool headOnBody = std::any_of(snake.begin() + 1, snake.end(), [&](const auto& s) { return sameCell(*snake[0], *s); });
   expect(finished || (onBoard(*snake[0]) && !headOnBody), "the head on the board and on no segment while the game goes on");
+
+  // Steering: no tick can take the head straight back onto its neck, and the last accepted arrow
+  // is either the step or, would it turn onto the neck, waiting for the tick after next.
+  const Step step{game.DirCol, game.DirRow};
+  expect(!ontoNeck(snake, step), "the step never leads the head back onto its neck");
+  // Straight back onto its neck is the one move that lands the head on the segment behind that.
+  expect(!sameCell(*snake[0], *snake[2]), "no tick has turned the head back onto its neck");
+  if (const std::optional<Step> lastArrow = stepOfArrow(game.LastArrow)) {
+    expect(*lastArrow == step || ontoNeck(snake, *lastArrow), "the last accepted arrow is the step, or it is held");
+  }
 
   const int frogs = static_cast<int>(length) - 3;
   expect(game.Score == game::kPointsPerFrog * frogs, "ten points for each piece grown");

@@ -1,6 +1,6 @@
 // What a board shows and runs at a moment, and the rules that must hold between its parts
-// whatever has happened: the segment list's shape, the score, the tick's interval, and the
-// state of play read off the segment list, the two timers, the grid and the score panel.
+// whatever has happened: the segment list's shape, the steering, the score, the tick's interval,
+// and the state of play read off the segment list, the two timers, the grid and the score panel.
 #pragma once
 
 #include <string>
@@ -18,6 +18,10 @@ PlayState playStateOf(const Tfrmplateau& board);
 
 // Every rule the board breaks, one line each; empty when all hold.
 std::string brokenRules(const Tfrmplateau& board);
+
+// Whether the last accepted arrow waits for the tick after next, as it would turn the head
+// straight back onto its neck.
+bool arrowHeld(const Tfrmplateau& board);
 
 // The tick's interval after `frogs` frogs in a game.
 std::uint32_t intervalAfter(int frogs);

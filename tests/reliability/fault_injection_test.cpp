@@ -3,12 +3,20 @@
 // partie" plays a whole game.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "board_fixture.h"
 
 namespace reliability {
 namespace {
+
+// What becomes of the snake: the one there was stays as it stood, a new game's starting snake
+// stands, or the game went on and moved it.
+enum class Snake { AsItWas, Starting, MovedOn };
 
 struct Fault {
   const char* where;
@@ -16,9 +24,29 @@ struct Fault {
   std::function<void(class FaultTest&)> prepare;
   std::function<void(class FaultTest&)> act;
   PlayState after;
+  // The windows that come up during the act, by name: a window whose timer is refused does not.
+  std::vector<std::string> windows;
+  Snake snake;
 };
 // Test names show the case by its name, not as raw bytes.
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.where; }
+
+// Records the name of every window that comes up while it lives.
+class WindowsShown : public QObject {
+ public:
+  WindowsShown() { QApplication::instance()->installEventFilter(this); }
+  std::vector<std::string> names;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+      names.push_back(watched->objectName().toStdString());
+    }
+    return false;
+  }
+};
+
+using Cells = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 class FaultTest : public BoardFixture, public ::testing::WithParamInterface<Fault> {
  public:
@@ -31,16 +59,42 @@ class FaultTest : public BoardFixture, public ::testing::WithParamInterface<Faul
     ASSERT_EQ(state(), PlayState::Running);
     clock.runUntil([&] { return state() == PlayState::Over; });
   }
+  Cells snake() {
+    Cells cells;
+    if (game().Segments) {
+      for (const auto& segment : *game().Segments) cells.emplace_back(segment->Col, segment->Row);
+    }
+    return cells;
+  }
 };
 
 TEST_P(FaultTest, IsReportedOnceAndTheGameGoesOn) {
   const Fault& fault = GetParam();
   fault.prepare(*this);
   ASSERT_TRUE(reported.empty());
-  fault.act(*this);
+  const game::TSegmentList* segmentsBefore = game().Segments.get();
+  const Cells snakeBefore = snake();
+  {
+    WindowsShown shown;
+    fault.act(*this);
+    EXPECT_EQ(shown.names, fault.windows);
+  }
 
   EXPECT_EQ(reported, (std::vector<std::string>{"Pas assez de timers disponibles"}));
   EXPECT_EQ(state(), fault.after) << nameOf(state());
+  switch (fault.snake) {
+    case Snake::AsItWas:
+      EXPECT_EQ(game().Segments.get(), segmentsBefore);
+      EXPECT_EQ(snake(), snakeBefore);
+      break;
+    case Snake::Starting:
+      EXPECT_EQ(snake(), (Cells{{4, 4}, {3, 4}, {2, 4}}));
+      break;
+    case Snake::MovedOn:
+      EXPECT_EQ(game().Segments.get(), segmentsBefore);
+      EXPECT_NE(snake(), snakeBefore);
+      break;
+  }
   std::string broken = brokenRules(*board);
   if (std::string(fault.where) == "SpeedUp") {
     // The tick goes on at its old pace: the one rule that cannot hold.
@@ -76,21 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
     EveryTimer, FaultTest,
     ::testing::Values(
         Fault{"countdown before the first game", nothing, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
-              PlayState::NoGame},
+              PlayState::NoGame, {}, Snake::AsItWas},
         Fault{"countdown during a game", running, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
-              PlayState::Running},
+              PlayState::Running, {}, Snake::AsItWas},
         Fault{"countdown during a pause", paused, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
-              PlayState::Paused},
+              PlayState::Paused, {}, Snake::AsItWas},
         Fault{"countdown after a game", over, [](FaultTest& t) { t.clock.refuseArms(1); t.startGame(); },
-              PlayState::Over},
+              PlayState::Over, {}, Snake::AsItWas},
         Fault{"tick at a new game", nothing, [](FaultTest& t) { t.clock.refuseArms(1, 1); t.startGame(); },
-              PlayState::Over},
+              PlayState::Over, {"frmDepart"}, Snake::Starting},
         Fault{"tick at a new game during a game", running,
-              [](FaultTest& t) { t.clock.refuseArms(1, 1); t.startGame(); }, PlayState::Over},
+              [](FaultTest& t) { t.clock.refuseArms(1, 1); t.startGame(); }, PlayState::Over, {"frmDepart"},
+              Snake::Starting},
         Fault{"resume after a pause", paused, [](FaultTest& t) { t.clock.refuseArms(1); t.press(Qt::Key_P); },
-              PlayState::Paused},
+              PlayState::Paused, {}, Snake::AsItWas},
         Fault{"blink at a pause", running, [](FaultTest& t) { t.clock.refuseArms(1); t.press(Qt::Key_P); },
-              PlayState::Running},
+              PlayState::Running, {}, Snake::AsItWas},
         Fault{"SpeedUp", running,
               [](FaultTest& t) {
                 t.game().FrogCol = (*t.game().Segments)[0]->Col + 1;
@@ -99,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                 t.clock.advance(200);
                 ASSERT_EQ(t.game().Score, 10);
               },
-              PlayState::Running},
+              PlayState::Running, {}, Snake::MovedOn},
         Fault{"game over", running,
               [](FaultTest& t) {
                 t.clock.refuseArms(1);
                 t.clock.runUntil([&] { return !t.reported.empty(); });
               },
-              PlayState::Over}),
+              PlayState::Over, {}, Snake::MovedOn}),
     [](const auto& info) {
       std::string name = info.param.where;
       for (char& c : name) {

@@ -3,8 +3,9 @@
 // closed early by the window manager, and time passing in steps of every length. After every
 // event the board's rules hold. Seeded and reproducible: a failure names its seed.
 //
-// SERPENT_RANDOM_EVENTS (events per seed) and SERPENT_RANDOM_SEEDS (a count of seeds, or one
-// seed given as seed=N) make longer runs; bench/random-play.sh runs millions.
+// SERPENT_RANDOM_EVENTS (events per seed) and SERPENT_RANDOM_SEEDS (a count of seeds) make
+// longer runs, SERPENT_RANDOM_SEED=N replays the one seed N that a failure names;
+// bench/random-play.sh runs millions.
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
@@ -30,6 +31,7 @@ struct Figures {
   std::uint64_t games = 0;
   std::uint64_t frogs = 0;
   std::uint64_t runs = 0;
+  std::uint64_t held = 0;  // arrows held for the tick after next
   std::map<std::string, std::uint64_t> states;
 };
 
@@ -180,6 +182,9 @@ class RandomPlay : public BoardFixture {
     }
     lastSegments_ = segments;
     lastLength_ = segments ? segments->size() : 0;
+    const bool held = arrowHeld(*board);
+    if (held && !lastHeld_) ++figures.held;
+    lastHeld_ = held;
     const std::string broken = brokenRules(*board);
     if (!broken.empty() || !reported.empty()) {
       failed_ = true;
@@ -194,6 +199,7 @@ class RandomPlay : public BoardFixture {
   bool failed_ = false;
   const game::TSegmentList* lastSegments_ = nullptr;
   std::size_t lastLength_ = 0;
+  bool lastHeld_ = false;
 };
 
 TEST_F(RandomPlay, EveryRuleHoldsAfterEveryEvent) {
@@ -213,18 +219,20 @@ TEST_F(RandomPlay, EveryRuleHoldsAfterEveryEvent) {
     total.games += figures.games;
     total.frogs += figures.frogs;
     total.runs += figures.runs;
+    total.held += figures.held;
     for (const auto& [name, count] : figures.states) total.states[name] += count;
     figures = {};
     openBoard();
   }
   std::cout << "random play: " << seeds.size() << " seeds, " << total.events << " events, " << total.games
             << " games, " << total.frogs << " frogs, " << total.runs << " programs closed, virtual "
-            << clock.now() / 1000 << " s\n  states seen:";
+            << clock.now() / 1000 << " s, " << total.held << " arrows held\n  states seen:";
   for (const auto& [name, count] : total.states) std::cout << " " << name << " " << count << ";";
   std::cout << "\n";
   for (const char* state : {"no game", "counting down", "running", "paused", "ending", "over"}) {
     EXPECT_GT(total.states[state], 0u) << "never reached: " << state;
   }
+  EXPECT_GT(total.held, 0u) << "no arrow ever held for the tick after next";
 }
 
 }  // namespace
