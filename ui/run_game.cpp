@@ -9,6 +9,7 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
 #include "platform/qt/termination.h"
+#include "ui/application_start.h"
 #include "ui/ufrmplateau.h"
 
 namespace ui {
@@ -19,7 +20,9 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // No display name: Qt would append it to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Jeu du Serpent"));
   QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-serpent"));
-  QApplication application(argc, argv);
+  // The command line answered, then the window system; the program may end here.
+  const ApplicationStart start = startApplication(argc, argv);
+  if (!start.application) return start.exitStatus;
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
   QApplication::setWindowIcon(platform::iconResource("MAINICON"));
@@ -37,7 +40,7 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   }
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
-  return application.exec();
+  return QApplication::exec();
 }
 
 }  // namespace ui
