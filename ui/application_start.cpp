@@ -28,6 +28,18 @@ struct HeldMessage {
 
 std::vector<HeldMessage> heldMessages;
 std::string failureLine;
+QtMessageHandler previousHandler = nullptr;
+// Set when the user asked for Qt's diagnostics (QT_DEBUG_PLUGINS, QT_LOGGING_RULES): they are
+// then written as they come, before the game's line.
+bool passMessagesOn = false;
+
+void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (previousHandler) {
+    previousHandler(type, context, text);
+  } else {
+    std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
+  }
+}
 
 void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
@@ -35,6 +47,10 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
     std::fflush(stderr);
     // Nothing of the half-made application is run down: there is nothing to save.
     _exit(1);
+  }
+  if (passMessagesOn) {
+    passOn(type, context, text);
+    return;
   }
   heldMessages.push_back({type, context.file ? context.file : "", context.line,
                           context.function ? context.function : "", context.category ? context.category : "",
@@ -45,10 +61,11 @@ class StartMessages {
  public:
   explicit StartMessages(std::string lineOnFailure) {
     failureLine = std::move(lineOnFailure);
-    previous = qInstallMessageHandler(holdOrEnd);
+    passMessagesOn = qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS") || qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    previousHandler = qInstallMessageHandler(holdOrEnd);
   }
   ~StartMessages() {
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : heldMessages) {
       const QMessageLogContext context(message.file.empty() ? nullptr : message.file.c_str(), message.line,
                                        message.function.empty() ? nullptr : message.function.c_str(),
@@ -59,9 +76,6 @@ class StartMessages {
   }
   StartMessages(const StartMessages&) = delete;
   StartMessages& operator=(const StartMessages&) = delete;
-
- private:
-  QtMessageHandler previous = nullptr;
 };
 
 ApplicationStart endWith(int exitStatus, const std::string& text, std::FILE* stream) {

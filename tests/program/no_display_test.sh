@@ -34,4 +34,12 @@ $(cat "$work/$name.err")"
   grep -qF "$said" "$work/$name.err" || fail "$name: the line does not say '$said': $(cat "$work/$name.err")"
   clean_output "$name"
 done
+# Qt's diagnostics, when asked for, are written before the game's line rather than dropped.
+run diagnostics QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=bogus --
+[ "$status" -eq 1 ] || fail "diagnostics: status $status, not 1: $(cat "$work/diagnostics.err")"
+grep -q 'bogus' <(head -n -1 "$work/diagnostics.err") || fail "diagnostics: Qt's lines were dropped: $(cat "$work/diagnostics.err")"
+tail -1 "$work/diagnostics.err" | grep -q '^jeu-du-serpent : .*« bogus »' ||
+  fail "diagnostics: the game's line is not the last: $(cat "$work/diagnostics.err")"
+clean_output diagnostics
+
 echo "Without a display, or with one that does not start, the program says so in one line and ends with status 1"
