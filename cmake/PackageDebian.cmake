@@ -1,6 +1,7 @@
 # `make package`: the game as a Debian package, made by CPack from the install rules of
 # InstallDesktopGame.cmake, with the prefix /usr.
-set(SERPENT_PACKAGE_MAINTAINER "The Jeu du Serpent developers <jeu-du-serpent@example.org>"
+# The maintainer is the project itself, at its own address.
+set(SERPENT_DEBIAN_MAINTAINER "The Jeu du Serpent developers <jeu-du-serpent@users.noreply.github.com>"
     CACHE STRING "The Debian package's maintainer, name and address")
 
 set(CPACK_GENERATOR DEB)
@@ -20,7 +21,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SERPENT_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SERPENT_DEBIAN_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

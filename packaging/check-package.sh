@@ -31,6 +31,12 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plu
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 
+# The maintainer is named, at an address that reaches the project rather than a placeholder's.
+maintainer=$(field Maintainer)
+[[ "$maintainer" =~ ^[^\<]+\ \<[^@\ ]+@[^\>\ ]+\>$ ]] || fail "the maintainer is not 'Name <address>': $maintainer"
+[[ ! "$maintainer" =~ @(example\.(org|com|net)|localhost|invalid|[^\>]*\.example)\> ]] ||
+  fail "the maintainer's address is a placeholder: $maintainer"
+
 # Every file and folder belongs to root, folders and the program are 0755, the rest 0644.
 while read -r mode owner _size _date _time path; do
   [ "$owner" = "root/root" ] || fail "$path belongs to $owner"

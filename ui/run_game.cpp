@@ -12,6 +12,7 @@
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
 #include "platform/qt/termination.h"
+#include "ui/application_start.h"
 #include "ui/best_score_file.h"
 #include "ui/ufrmplateau.h"
 
@@ -23,7 +24,9 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // No display name: Qt would append it to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Jeu du Serpent"));
   QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-serpent"));
-  QApplication application(argc, argv);
+  // The command line answered, then the window system; the program may end here.
+  const ApplicationStart start = startApplication(argc, argv);
+  if (!start.application) return start.exitStatus;
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
   QApplication::setWindowIcon(platform::iconResource("MAINICON"));
@@ -46,7 +49,7 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   if (std::optional<std::string> notice = bestScores.TakeNotice()) {
     QTimer::singleShot(0, frmplateau.get(), [notice = std::move(*notice)] { platform::reportError(notice); });
   }
-  return application.exec();
+  return QApplication::exec();
 }
 
 }  // namespace ui

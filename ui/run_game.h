@@ -1,6 +1,7 @@
-// The program's whole run: the application object, the program-wide timer backend and error box,
-// then the board window and the message loop until it closes. main() is this call; a program
-// built around the game (the benchmarks' instrumented one) passes a hook of its own.
+// The program's whole run: its command line and window system, the application object, the
+// program-wide timer backend and error box, then the board window and the message loop until it
+// closes. main() is this call; a program built around the game (the benchmarks' instrumented
+// one) passes a hook of its own.
 #pragma once
 
 #include <functional>

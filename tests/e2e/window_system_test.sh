@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# End to end: the program in a Wayland session that has XWayland, on an X server of its own
+# standing in for XWayland. With no platform named, the game opens on X, where its windows can
+# be placed, and never tries Wayland; with QT_QPA_PLATFORM=wayland (or -platform wayland) the
+# user's word stands, and here, where no compositor answers, the program says so in one line
+# and ends with status 1.
+#   window_system_test.sh GAME LOG_DIR
+set -euo pipefail
+
+game=$1
+logs=$2
+mkdir -p "$logs"
+rm -f "$logs"/*.log
+
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+# What a Wayland desktop announces to the programs it starts.
+wayland_session=(env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-serpent)
+
+x_start on-x "${wayland_session[@]}" "$game"
+game_pid=$x_started_pid
+wait_for "the board window on X" 20 board_shown
+kill -TERM "$game_pid"
+wait_exit "on SIGTERM"
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$logs/on-x.log")"
+if grep -qi 'wayland' "$logs/on-x.log"; then
+  fail "the program tried Wayland before X:
+$(cat "$logs/on-x.log")"
+fi
+
+# Runs COMMAND... in the session, which asks for native Wayland.
+wayland_asked() {
+  local name=$1
+  shift
+  x_start "$name" "${wayland_session[@]}" "$@"
+  game_pid=$x_started_pid
+  wait_exit "without a compositor ($name)"
+  [ "$status" -eq 1 ] || fail "$name: status $status, not 1: $(cat "$logs/$name.log")"
+  [ "$(wc -l <"$logs/$name.log")" -eq 1 ] && grep -q '^jeu-du-serpent : .*« wayland »' "$logs/$name.log" ||
+    fail "$name: not the game's one line: $(cat "$logs/$name.log")"
+  [ -z "$(visible_window 'Jeu du Serpent')" ] || fail "$name: a window opened on X"
+}
+wayland_asked wayland-by-variable QT_QPA_PLATFORM=wayland "$game"
+wayland_asked wayland-by-option "$game" -platform wayland
+echo "In a Wayland session the game opened on X, and Wayland when asked for; the logs are in $logs"

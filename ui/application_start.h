@@ -1,0 +1,20 @@
+// The program's start up to a running QApplication: the command line answered, the window
+// system chosen, and a display that cannot be opened reported in one French line with exit
+// status 1, where Qt alone would abort with its own explanation and a core dump.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace ui {
+
+struct ApplicationStart {
+  // Null when the program ends here, with exitStatus.
+  std::unique_ptr<QApplication> application;
+  int exitStatus = 0;
+};
+
+// argc is kept by the application: it must outlive it.
+ApplicationStart startApplication(int& argc, char* argv[]);
+
+}  // namespace ui
