@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two everyday commands: `make run` builds and starts the game, `make test` builds and
 # runs every test. Both install what is missing first (scripts/install-deps.sh).
 BUILD_DIR ?= build

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The best-score table: reading and writing its stored form, for the default table (the "SCORE"
 // resource, 43 bytes) and for the largest table there can be (five names of 15 four-byte
 // characters, ten-digit scores: 363 bytes); a record entering it; and the cleaning of a typed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program-wide operator new and delete, on malloc and free, counting every allocation.
 #include "bench/counting_allocator.h"
 

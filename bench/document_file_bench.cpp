@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document file's save, whole: the lock, the fresh read, the merge, the atomic write and
 // its two syncs (the file, then its folder), and the load of a document that is accepted. Each
 // runs in a folder in memory (tmpfs, /dev/shm) and on the disk of the build tree, where a save

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // serpent-exec-stamp PROGRAM [ARGUMENT...]: writes "probe exec NANOSECONDS" (the monotonic
 // clock) to standard error, then becomes PROGRAM through exec, with the same process id. With
 // the program's own "probe first-paint" stamp it gives the time from exec to the first paint.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the game is measured against: the smallest Qt 6 program of the game's shape. A main
 // window with the two menus and a 665 x 663 widget painting a 20 x 20 grid of 32-pixel cells
 // inside a sunken edge, with a frog and a three-segment snake drawn from pixmaps made at start,

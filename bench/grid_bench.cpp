@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One full repaint of the board's grid, on Qt's offscreen platform: the real board window in a
 // game started from its menu on virtual time, with a snake of 3 segments and one grown to fill
 // all 400 cells. Every cell is drawn through the board's own cell drawing, as in a tick.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's work in one tick of the game, at 3, 100 and 400 segments (400 fills the board),
 // and the loading of the sprite set. Each benchmark also reports the calls of operator new per
 // iteration ("allocs"): a tick that eats no frog allocates nothing, and the two benchmarks of a

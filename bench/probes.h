@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The measuring points of the instrumented game (the jeu-du-serpent-probes executable,
 // bench/probes_main.cpp) and of the bare Qt program it is measured against (bench/floor.cpp),
 // read by bench/table.sh from standard error, one line "probe NAME VALUE" each. Times are nanoseconds on

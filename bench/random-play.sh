@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Random play at length: the random-play test of tests/reliability, run on many seeds at once
 # (one per core at a time, or JOBS), with the figures of all of them added up.
 #   bench/random-play.sh [EVENTS [EVENTS_PER_SEED [FIRST_SEED]]]

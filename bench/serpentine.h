@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A path through all 400 cells of the board that closes on itself: along row 0 to the right,
 // back and forth through columns 1 to 19 of rows 1 to 19, then up column 0. The starting snake
 // already lies on it, heading its way, so a snake steered along it grows to fill the whole

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The benchmark table (`make bench`): the micro-benchmarks, then the whole-process figures of the
 # game (its instrumented build, jeu-du-serpent-probes) against the floor (serpent-floor, the
 # smallest Qt program of the same shape), run alternately under an X server of the script's own.

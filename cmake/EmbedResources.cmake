@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # embed_resources(<target> RESOURCES <type> <name> <file> [<type> <name> <file> ...])
 #
 # Makes a static library <target> that defines platform::ownResources() with the given files

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # serpent_expose_headers(<target> <INTERFACE|PUBLIC|PRIVATE> <folder> [<folder> ...])
 #
 # Headers are included by their path from the repository's top ("game/board_game.h"). Rather than

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where `cmake --install` puts the game, laid out as a Debian game: the program in games/
 # under the prefix (/usr/games), its menu entry, its icons in the hicolor theme, its AppStream
 # metainfo, its manual page in section 6 and its copyright and changelog.

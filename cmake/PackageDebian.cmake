@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `make package`: the game as a Debian package, made by CPack from the install rules of
 # InstallDesktopGame.cmake, with the prefix /usr.
 # The maintainer is the project itself, at its own address.

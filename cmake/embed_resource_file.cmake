@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes OUTPUT, a C++ source defining SYMBOL (the bytes of INPUT) and SYMBOL_size.
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" hex_length)

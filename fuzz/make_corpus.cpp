@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed inputs of every fuzz target into a folder of its own under the given one
 // (stored_bitmap/, score_table/). The output is committed under fuzz/corpus; run the
 // `fuzz_corpus` target after changing the seeds or the resources they come from. With --check it

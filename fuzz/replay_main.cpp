@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs every file of the given folders through the fuzz target once, the way libFuzzer would
 // hand it over: each input in a buffer of exactly its own length, so that the address sanitizer
 // sees a read past its end. Files whose names start with a dot are skipped. Fails when a folder

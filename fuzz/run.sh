@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang and libFuzzer in a folder of their own, then fuzzes one of
 # them for the given number of seconds (60 unless told), starting from its committed seeds and
 # regressions.

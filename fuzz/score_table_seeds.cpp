@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seed inputs of the best-score table fuzz target: the "SCORE" resource, tables in each form
 // the reader takes, one table for each way of not being one, and typed names for the cleaning.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry point for the best-score table. For every input: the reader accepts it exactly
 // when a reference reader, worked out here from the format rather than from the code, does, and
 // then gives the same entries; an accepted table is five entries best first with storable names

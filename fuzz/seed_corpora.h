@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seed inputs of the fuzz targets, one folder each under fuzz/corpus, written and checked by
 // make_corpus.cpp. Each input is named after its case.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seed inputs of the stored bitmap fuzz target: every bitmap resource of the game, small
 // well-formed bitmaps for each row padding, and broken variants of each header field and length.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry point for the stored bitmap reader. Every input must either be read into a
 // bitmap that matches its header and rows, or be refused with EInvalidGraphic naming the
 // resource. Any other exception escapes (and ends the run as a finding), and a wrong result

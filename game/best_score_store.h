@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the table of best scores is kept between runs of the program. The board's game half
 // reads it once and hands it each new record; the program keeps it in a file, tests in memory.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of best scores: five named entries, best first, the rule by which a new score
 // enters it, and the stored form it is read from and written to (the "SCORE" text resource is
 // the default table, in the same form).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the board's game half needs of the board window's components, and nothing more. The
 // board window implements it; model tests implement it with a fake.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's game half: the state of a game and the operations that run it. It owns the
 // tick and blink timers and reaches every other board component through BoardComponents.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's size, the segment kinds and the game's timings. The key codes it reacts to are the
 // platform's (platform/core/key_codes.h).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names of the best-score table: the rule a stored name follows, and how a typed one is
 // brought to it.
 #include <array>

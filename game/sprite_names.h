@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The thirteen pictures of the sprite set, in its member order, and the names of the bitmap
 // resources they are loaded from: the one list of them, read by the sprite set, the build's
 // resource list (which takes the quoted names between the braces of kSpriteNames), the art

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sprite set: the thirteen pictures the board is drawn from, loaded once from the
 // program's bitmap resources and shared by every segment.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TSnake: one segment of the snake, with its kind, its cell and the picture drawn for it.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strict UTF-8, one code point at a time, for the names of the best-score table: overlong forms,
 // surrogates, code points above U+10FFFF and cut sequences are not UTF-8.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the built Debian package: its control fields, the owners and modes of its files, its
 # tree unpacked into a clean folder with dpkg -x (checked as an installed tree is), a stripped
 # program, and lintian where it is installed.

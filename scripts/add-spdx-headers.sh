@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the licence's two SPDX lines (who holds the copyright, under which licence) at the head of
 # every source file that lacks them, in its language's comment; a shebang or an XML declaration
 # stays first. Files that take no comment (pictures, data, documents) are covered by .reuse/dep5.

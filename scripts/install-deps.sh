@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing the game needs on Debian 12, as root or
 # through sudo. Idempotent, and silent when nothing is missing.
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # An X session of a script's own, sourced by the end-to-end tests and the benchmarks: an Xvfb on
 # the first free display, a window manager when asked for, and the programs started on it, all
 # ended by x_session_stop (which the sourcing script calls from its exit trap).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start up to a running QApplication: the command line answered, the window
 // system chosen, and a display that cannot be opened reported in one French line with exit
 // status 1, where Qt alone would abort with its own explanation and a core dump.

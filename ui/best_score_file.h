@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of best scores kept in the user's data folder ($XDG_DATA_HOME/jeu-du-serpent/scores),
 // in the stored form of the "SCORE" resource. A file that cannot be read as a table is set aside,
 // never overwritten; a record that cannot be written is kept again with the next one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's whole run: its command line and window system, the application object, the
 // program-wide timer backend and error box, then the board window and the message loop until it
 // closes. main() is this call; a program built around the game (the benchmarks' instrumented

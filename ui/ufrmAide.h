@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TfrmAide: the help window of the "?" menu, the goal of the game and its keys beside a
 // picture of the arrow keys. All it shows and does is in its window definition: its only
 // tab stop, Ok, has the focus from the start, so Enter or Space closes it with the OK result.

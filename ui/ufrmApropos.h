@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TfrmAPropos: the about window of the "?" menu, an illustration and the developer's credit
 // in a plain frame. All it shows and does is in its window definition: its only tab stop, Ok,
 // has the focus from the start, so Enter or Space closes it with the OK result.

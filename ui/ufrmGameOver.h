@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TfrmGameOver: the frameless "GAME OVER" window, at a fixed place on the screen, that
 // closes itself two seconds after it was made. Its caller releases it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TfrmMeilleurScore: the small window that asks for the name of a score entering the table of
 // best scores, centred over the board. Its line edit comes pre-filled and selected, so typing
 // replaces it; Enter or OK gives what was typed, while Esc and the close box keep the pre-filled

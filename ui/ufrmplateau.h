@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tfrmplateau: the board window, the program's main window. It carries the menu, the grid the
 // game is drawn on and the score panel, and adapts the board's game half to Qt: its timers,
 // keys and menu commands run the game, and the game reaches the window's components through

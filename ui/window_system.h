@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which window system the game opens on. Its windows stand at given places and some have no
 // frame, which X lets a client do and Wayland does not: under Wayland the game runs through
 // XWayland unless the user names a platform. Pure C++, decided before Qt starts.

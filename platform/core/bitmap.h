@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 24-bit picture held in memory, and the reader of the stored bitmap format: a 40-byte
 // BITMAPINFOHEADER followed at once by bottom-up BGR rows padded to 4 bytes, no colour table.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one entry point of every event handler (menu, key, timer, paint): an error escaping the
 // handler is shown by the application's error handler and the program goes on.
 #pragma once

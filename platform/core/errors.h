@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Errors raised by the platform layer. Every event handler runs through platform::dispatch,
 // which shows an error's message and lets the program go on.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The virtual-key codes the game's key handling is written against, the one place they are
 // defined: the platform turns each key press into one of them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TTimer: a periodic timer with the rules the game is written against, running on a
 // swappable clock backend (Qt's precise timers in the program, a virtual clock in tests).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system colours the windows are drawn in, as the standard desktop colour scheme has them.
 #pragma once
 

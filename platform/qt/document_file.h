@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small document kept in one file of the user's, saved as a careful editor saves: atomically,
 // under a lock every instance of the program takes, merged with what another instance wrote in
 // the meantime, and never over bytes the caller cannot read, which are set aside instead.

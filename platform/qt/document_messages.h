@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The French sentences that tell the player what happened to a document file: why it could not
 // be read or written, and where an unreadable one was set aside.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TDrawGrid: a grid of equal cells whose content the program draws, cell by cell. Around the
 // program's drawing it paints a 2-pixel sunken edge, one-pixel silver lines after every column
 // and row, white cell backgrounds and the selected cell, (0, 0), in the selection colour. It

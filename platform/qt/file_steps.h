@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file-system steps of a careful save that need the system's own error code, which Qt's
 // file classes do not keep: reading a small file without ever reading a large one, making the
 // private folders, renaming without replacing, and making a rename durable.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The font families the windows ask for, mapped to installed look-alikes where the system
 // lacks them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm: the base of the program's dialog windows. A window definition (.ui) states the
 // window's frame, boxes and placement as dynamic properties, which applyWindowDefinition()
 // carries out:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Modal showing. A modal window runs a nested loop until it closes; the other windows take
 // no input meanwhile, while every timer keeps firing. The program runs Qt's own loop; tests put
 // a loop of their own in its place.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's timer backend: Qt's precise timers, delivered by the GUI thread's event loop
 // (nested modal loops included).
 #pragma once

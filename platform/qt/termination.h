@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of the program asked from outside: the session ending (SIGTERM), Ctrl+C in the
 // terminal (SIGINT), the terminal going away (SIGHUP). Each ends the program as closing it
 // would: every loop returns, a window shown over the board included, and the program leaves

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon: two 50 x 39 images, a colour one that is wholly opaque and a plain white
 // one, laid out as Windows and Qt's icon reader expect.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the pieces must look like for the snake to read as one animal on the board: the band's
 // columns, the tail's taper, the head's width, unbroken joins, and the colours.
 #include <gtest/gtest.h>

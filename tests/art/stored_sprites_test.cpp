@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The thirteen sprites as stored: the exact header and length the game's loader expects, and
 // the four directions of each snake piece being one picture turned.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the help and about windows: complete 24-bit BMP files of their sizes.
 #include <gtest/gtest.h>
 

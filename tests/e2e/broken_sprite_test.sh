@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: a build of the program whose sprite set is broken (a resource missing or cut
 # short). It says which resource in a message box and on standard error, ends with a non-zero
 # status once the box is closed, and does not crash; built with the sanitizers, their exit check

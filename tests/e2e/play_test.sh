@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: the real program on an X server of its own (Xvfb), played with real X mouse and
 # key events: the menu, the countdown, the snake moving, a turn, the wall, "GAME OVER", Esc.
 # What the screen shows is read from screenshots, kept in the folder given.

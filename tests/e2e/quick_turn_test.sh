@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: two quick arrows turn the snake round. While it moves right, real X key events
 # Down and Left, 10 ms apart, make a U-turn over two ticks: the head one row down and one column
 # left of where it was. Every look at the board is taken with the game paused (the blinking

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: the program asked to end from outside (the session's SIGTERM, Ctrl+C's SIGINT,
 # the terminal's SIGHUP) in every state it can be in: no game, the countdown up, a game
 # running, paused, the game-over window up, the help or the about window up. Each time it

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: the program in a Wayland session that has XWayland, on an X server of its own
 # standing in for XWayland. With no platform named, the game opens on X, where its windows can
 # be placed, and never tries Wayland; with QT_QPA_PLATFORM=wayland (or -platform wayland) the

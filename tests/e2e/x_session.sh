@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The means of the end-to-end tests, sourced by each: an X session of their own
 # (scripts/x-session.sh: Xvfb, and the window manager X_WINDOW_MANAGER names), the program
 # started on it, polling for what the screen shows, and the menu as a player uses it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Best scores through a whole game on the fake board, in virtual time: the name asked after the
 // game over, what the answer becomes, the table shown and kept, and what a store that fails does.
 #include <gtest/gtest.h>

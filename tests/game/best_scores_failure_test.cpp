@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A build whose "SCORE" resource is broken: the default table is not made and the error names
 // the resource. Built twice, once with the resource missing and once with four lines in it.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The best-score table: which scores enter and where, the stored form read and written, and
 // what a typed name becomes.
 #include "game/best_scores.h"

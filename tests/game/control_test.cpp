@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The course of a game in virtual time: the countdown, the ticks, steering, pausing, the end.
 #include <gtest/gtest.h>
 

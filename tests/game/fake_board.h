@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the board window's components, on a virtual clock: it records what the game
 // asks of the components, and runs the countdown and game-over windows as the real ones do
 // (a timer each, closing after three ticks of 1 s and one tick of 2 s). A repaint records

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A build whose sprite resources are broken: the set is not made and the error names the
 // resource. Built twice, once with GRENOUILLE missing and once with BODYUP cut short.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of play: the board's bounds, collisions, the frog, the score, growth and speed.
 #include <gtest/gtest.h>
 

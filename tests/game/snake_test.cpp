@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snake: its segments, the starting snake, moving and the pictures segments take.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window at a device pixel ratio of 2: twice its size in device pixels, the same layout
 // in logical pixels, the pictures as exact 2 x 2 blocks of their pixels, the texts drawn at the
 // screen's own density.

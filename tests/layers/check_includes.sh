@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The layers' arrows point one way, ui -> game -> platform, and the model needs no Qt: fails,
 # naming each line, when
 #   - a file in platform/core or game/ includes a Qt header,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game is GPL-3.0-or-later everywhere it says so: the full text beside the code is the GNU
 # GPL version 3 as Debian ships it, the package's copyright file is machine-readable and gives
 # every file that licence with its standard notice, and the metainfo names it to software centres.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks an installed tree of the game, rooted at ROOT with everything under ROOT/usr: exactly
 # the files a Debian game installs, each where the desktop looks for it and valid by the
 # desktop's own tools.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop icons committed under packaging/icons: at every size of the icon theme, the
 // program icon's picture, whole and in its own proportions, centred on a transparent square.
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built game into a temporary prefix with `cmake --install` and checks the tree.
 #   install_test.sh BUILD_DIR SOURCE_DIR VERSION WORK_DIR
 set -euo pipefail

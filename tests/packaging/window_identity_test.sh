@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The running program as the desktop sees it, on an X server of its own: the window's class,
 # caption and icon agree with the menu entry, so that launchers and docks group the window
 # with the entry; and with QT_SCALE_FACTOR=2 the window takes twice the screen pixels.

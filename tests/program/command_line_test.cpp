@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line as a table: what each line asks for, the platform it names, and
 // which argument a refused line names.
 #include "ui/command_line.h"

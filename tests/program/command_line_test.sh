@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program's command line, in a terminal without any display: --help and --version
 # answer on standard output with status 0, a line it does not take is refused in one line of
 # standard error with status 2, before any window system is looked for; Qt's own options

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program with nothing to open its windows on, or a window system that does not start:
 # one French line on standard error, status 1, nothing on standard output, no abort (and so no
 # core dump).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the program as a terminal with no display at all would: no X server, no Wayland
 # compositor, no platform named, an empty runtime folder of the test's own. Sourced by the
 # tests of this folder, which set $game and $work.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window system the game opens on, from what the environment and the command line say,
 // with a runtime folder of the test's own holding a real Wayland-like socket.
 #include "ui/window_system.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A real board window on the offscreen platform, in virtual time, with the means to play it:
 // the menu, keys on the board, the window shown over it.
 #pragma once

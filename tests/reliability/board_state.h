@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a board shows and runs at a moment, and the rules that must hold between its parts
 // whatever has happened: the segment list's shape, the steering, the score, the tick's interval,
 // and the state of play read off the segment list, the two timers, the grid and the score panel.

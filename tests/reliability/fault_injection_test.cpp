@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system refuses a timer at each point where the game makes or starts one. Each time the
 // error is reported once, the board is left in a consistent state, and the next "Nouvelle
 // partie" plays a whole game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play on the real board in virtual time: keys of every code with and without Shift and
 // Ctrl, "Nouvelle partie" at any moment, the help and about windows, P storms, Esc, windows
 // closed early by the window manager, and time passing in steps of every length. After every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document file when all goes well and when its file is unreadable: where it is, what a load
 // and a save write and leave, setting aside, the size limit, and two instances saving at once.
 #include "platform/qt/document_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves the best scores over and over until it is killed, for the test that kills it at random
 // moments: save_forever COUNTER. Each save writes the next table of the sequence after the one
 // it finds (storage_test::sequenceTable), and once it returns, the table's number goes into the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One save of the best scores, as one instance of the game makes it, for the storage tests that
 // need a second process or another user:
 //   save_once NAME SCORE [hold]

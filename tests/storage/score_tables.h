@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The documents of the storage tests: tables of five "NAME SCORE" lines, UTF-8, CR LF between
 // lines and none after the last, as the best scores are stored.
 #pragma once

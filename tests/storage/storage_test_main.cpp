@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The storage tests run on Qt Core alone. Before anything else, the user's data folder is moved
 // into a temporary folder, so that not even a test that forgets to set its own can touch the
 // real one; each test then sets a fresh one of its own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A saving process killed with SIGKILL at random moments, again and again (save_forever.cpp):
 // after every kill the file is one whole table of those it was writing, the last it reported
 // or the one after, never empty or half written, never one before; what the kill left is at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document file when it cannot do its work: the error is one French sentence that names the
 // file and the reason, and nothing in the data folder changes. Permissions do not stop root, and
 // the tests run as root in CI: so each failure here is one that stops root too (something else

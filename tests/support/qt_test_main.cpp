@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of the test suites that make windows: a QApplication on Qt's offscreen platform (unless
 // the test's environment names another), the fonts the windows ask for, then GoogleTest. The
 // user's data folder is a fresh temporary one: no window under test reads or writes a real home.

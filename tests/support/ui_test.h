@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixture of the tests that show windows: the application's timers and modal loop on one
 // virtual clock, errors recorded instead of shown, and the means to reach a window's parts.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A timer backend on virtual time, for tests: time moves only when advanced, due events fire
 // in time order (ties in the order their timers were armed), and a handler may arm, disarm or
 // re-arm timers, its own included. Modal windows under test run their nested loop on it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Modal windows on virtual time: the nested loop of a window shown modally fires the virtual
 // clock's events in order until the window has closed, the board's timers included.
 #pragma once

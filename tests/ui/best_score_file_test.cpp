@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of best scores in its file: what a file that cannot be read becomes, and what a
 // record that cannot be written does, each in a data folder of the test's own.
 #include <gtest/gtest.h>

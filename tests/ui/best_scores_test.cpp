@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The best scores on the real board, offscreen and in virtual time, kept in a data folder of the
 // test's own: the name window after a game that scores, the panel, the file, the next run.
 #include <gtest/gtest.h>

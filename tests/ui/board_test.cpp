@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window on the offscreen platform, in virtual time: its layout, the grid's pixels,
 // and the keys and menu commands reaching the game.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversions between the game's 24-bit pictures and Qt images, for drawing and previewing.
 #pragma once
 

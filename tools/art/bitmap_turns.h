@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact quarter and half turns of a picture, so the four directions of a piece are one drawing.
 #pragma once
 

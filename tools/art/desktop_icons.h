@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's icon for the desktop's menus and docks: the program icon's art, drawn afresh at
 // each size of the icon theme, on a transparent square.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the game and writes it under the resource folder given as the only
 // argument. Run by hand (the `art` target) when the art changes; the output is committed.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the desktop icons into <folder>/hicolor/<n>x<n>/apps/jeu-du-serpent.png, the layout
 // of the icon theme they are installed into. Run by hand (the `art` target) when the art
 // changes; the output is committed.

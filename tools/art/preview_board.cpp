@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Composes a picture of the board as the game draws it, from the committed pictures: a few
 // snakes turning every way and a frog, on the 20 by 20 grid of 32-pixel cells with its silver
 // lines. Usage: art_preview <resource folder> <output png>.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon: a snake's head in profile, and the Windows icon file that carries it.
 #pragma once
 

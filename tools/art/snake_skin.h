@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours of the snake's skin: darker flanks, a light back and a chain of diamonds along the
 // spine that repeats every half cell, so pieces in a row read as one body.
 #pragma once

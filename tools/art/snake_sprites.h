@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snake's three pieces, each drawn travelling up; the other directions are exact turns.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture drawn at several times its final size and then averaged down, so that edges come
 // out antialiased by exact area coverage and shapes aligned to whole pixels stay crisp.
 #pragma once

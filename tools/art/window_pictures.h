@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the help and about windows, and the complete BMP files they are kept in.
 #pragma once
 
