@@ -10,6 +10,8 @@ packages=(
   qt6-qpa-plugins fontconfig fonts-comic-neue fonts-dejavu-core fonts-liberation
   # test and measure
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+  # xrdb, to set the desktop's density (Xft.dpi) on the test server
+  x11-xserver-utils
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

@@ -9,7 +9,8 @@
 #
 # Settings, from the environment:
 #   X_SCREEN          the screen's geometry and depth (1280x1024x24)
-#   X_DPI             the server's dots per inch (Xvfb's default when unset)
+#   X_DPI             the desktop's dots per inch: the server's, and Xft.dpi, which toolkits scale
+#                     by (the defaults when unset)
 #   X_WINDOW_MANAGER  a window manager to run on the server (openbox), none when unset
 #   X_DISPLAY         the display to use, instead of the first free one
 
@@ -37,7 +38,8 @@ x_session_start() {
     done
     [ -n "$display" ] || x_session_fail "no free X display"
   fi
-  local options=(-screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp)
+  # -noreset: the server keeps its resources (xrdb's Xft.dpi) when its last client leaves.
+  local options=(-screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp -noreset)
   [ -n "${X_DPI:-}" ] && options+=(-dpi "$X_DPI")
   Xvfb "$display" "${options[@]}" >"$x_session_log_dir/xvfb.log" 2>&1 &
   local server=$!
@@ -52,6 +54,10 @@ x_session_start() {
     sleep 0.05
   done
   xdpyinfo >/dev/null 2>&1 || x_session_fail "Xvfb $display did not answer"
+  if [ -n "${X_DPI:-}" ]; then
+    command -v xrdb >/dev/null || x_session_fail "xrdb is missing (make deps)"
+    echo "Xft.dpi: $X_DPI" | xrdb -nocpp -merge
+  fi
 
   if [ -n "${X_WINDOW_MANAGER:-}" ]; then
     command -v "$X_WINDOW_MANAGER" >/dev/null || x_session_fail "$X_WINDOW_MANAGER is missing (make deps)"

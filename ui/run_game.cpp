@@ -8,6 +8,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
+#include "platform/qt/screen_density.h"
 #include "platform/qt/termination.h"
 #include "ui/ufrmplateau.h"
 
@@ -19,6 +20,7 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // No display name: Qt would append it to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Jeu du Serpent"));
   QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-serpent"));
+  platform::useWholeDevicePixelRatios();
   QApplication application(argc, argv);
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
