@@ -11,7 +11,7 @@
 #   X_SCREEN          the screen's geometry and depth (1280x1024x24)
 #   X_DPI             the desktop's dots per inch: the server's, and Xft.dpi, which toolkits scale
 #                     by (the defaults when unset)
-#   X_WINDOW_MANAGER  a window manager to run on the server (openbox), none when unset
+#   X_WINDOW_MANAGER  a window manager to run on the server (openbox, twm), none when unset
 #   X_DISPLAY         the display to use, instead of the first free one
 
 x_session_pids=()
@@ -62,12 +62,19 @@ x_session_start() {
   if [ -n "${X_WINDOW_MANAGER:-}" ]; then
     command -v "$X_WINDOW_MANAGER" >/dev/null || x_session_fail "$X_WINDOW_MANAGER is missing (make deps)"
     x_start window-manager "$X_WINDOW_MANAGER"
-    # A window manager announces itself on the root window once it manages the screen.
+    # A window manager marks the root window once it manages the screen: an EWMH one names its
+    # check window there, twm (which knows nothing of EWMH) sets its colour property.
+    local ready=false
     for _ in $(seq 200); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      if xprop -root _NET_SUPPORTING_WM_CHECK _MIT_PRIORITY_COLORS 2>/dev/null |
+        grep -qE '^_NET_SUPPORTING_WM_CHECK.*window id|^_MIT_PRIORITY_COLORS.*='; then
+        ready=true
+        break
+      fi
       kill -0 "$x_started_pid" 2>/dev/null || x_session_fail "$X_WINDOW_MANAGER did not start"
       sleep 0.05
     done
+    $ready || x_session_fail "$X_WINDOW_MANAGER did not take the screen"
   fi
 }
 

@@ -55,11 +55,13 @@ constexpr struct {
 // The desktop density of the run: the logical dpi of the offscreen screen its configuration file
 // describes (QT_QPA_PLATFORM=offscreen:configfile=...), the platform's 96 without one.
 int desktopDpi() {
+  const QLatin1String configFile("configfile=");
   for (const QString& option : qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(':'))) {
-    if (!option.startsWith(QLatin1String("configfile="))) continue;
-    QFile file(option.mid(static_cast<int>(qstrlen("configfile="))));
+    if (!option.startsWith(configFile)) continue;
+    QFile file(option.mid(configFile.size()));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + file.fileName().toStdString());
-    return QJsonDocument::fromJson(file.readAll()).object()[QLatin1String("screens")][0][QLatin1String("logicalDpi")].toInt(96);
+    const QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    return config[QLatin1String("screens")][0][QLatin1String("logicalDpi")].toInt(96);
   }
   return 96;
 }
@@ -68,7 +70,8 @@ int desktopDpi() {
 // QT_SCALE_FACTOR.
 int expectedRatio() {
   const int dpi = desktopDpi();
-  const int userScale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+  const int userScale =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
   for (const auto& [atDpi, ratio] : kRatioAtDpi) {
     if (atDpi == dpi) return ratio * userScale;
   }
