@@ -8,13 +8,16 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+  cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev
   # run: the window system plugins and the fonts the windows ask for
   qt6-qpa-plugins fontconfig fonts-comic-neue fonts-dejavu-core fonts-liberation
   # test and measure
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
   # the storage tests: setpriv (another user) and unshare (a file system of their own)
   util-linux
+  # xrdb, to set the desktop's density (Xft.dpi) on the test server; window managers that frame
+  # the windows, one that tells the frame before a window shows and one that does not
+  x11-xserver-utils openbox twm
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

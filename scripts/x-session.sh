@@ -12,8 +12,9 @@
 #
 # Settings, from the environment:
 #   X_SCREEN          the screen's geometry and depth (1280x1024x24)
-#   X_DPI             the server's dots per inch (Xvfb's default when unset)
-#   X_WINDOW_MANAGER  a window manager to run on the server (openbox), none when unset
+#   X_DPI             the desktop's dots per inch: the server's, and Xft.dpi, which toolkits scale
+#                     by (the defaults when unset)
+#   X_WINDOW_MANAGER  a window manager to run on the server (openbox, twm), none when unset
 #   X_DISPLAY         the display to use, instead of the first free one
 #   X_DATA_HOME       the programs' XDG_DATA_HOME (LOG_DIR/data): where the best scores are kept
 
@@ -41,7 +42,8 @@ x_session_start() {
     done
     [ -n "$display" ] || x_session_fail "no free X display"
   fi
-  local options=(-screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp)
+  # -noreset: the server keeps its resources (xrdb's Xft.dpi) when its last client leaves.
+  local options=(-screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp -noreset)
   [ -n "${X_DPI:-}" ] && options+=(-dpi "$X_DPI")
   Xvfb "$display" "${options[@]}" >"$x_session_log_dir/xvfb.log" 2>&1 &
   local server=$!
@@ -58,16 +60,27 @@ x_session_start() {
     sleep 0.05
   done
   xdpyinfo >/dev/null 2>&1 || x_session_fail "Xvfb $display did not answer"
+  if [ -n "${X_DPI:-}" ]; then
+    command -v xrdb >/dev/null || x_session_fail "xrdb is missing (make deps)"
+    echo "Xft.dpi: $X_DPI" | xrdb -nocpp -merge
+  fi
 
   if [ -n "${X_WINDOW_MANAGER:-}" ]; then
     command -v "$X_WINDOW_MANAGER" >/dev/null || x_session_fail "$X_WINDOW_MANAGER is missing (make deps)"
     x_start window-manager "$X_WINDOW_MANAGER"
-    # A window manager announces itself on the root window once it manages the screen.
+    # A window manager marks the root window once it manages the screen: an EWMH one names its
+    # check window there, twm (which knows nothing of EWMH) sets its colour property.
+    local ready=false
     for _ in $(seq 200); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      if xprop -root _NET_SUPPORTING_WM_CHECK _MIT_PRIORITY_COLORS 2>/dev/null |
+        grep -qE '^_NET_SUPPORTING_WM_CHECK.*window id|^_MIT_PRIORITY_COLORS.*='; then
+        ready=true
+        break
+      fi
       kill -0 "$x_started_pid" 2>/dev/null || x_session_fail "$X_WINDOW_MANAGER did not start"
       sleep 0.05
     done
+    $ready || x_session_fail "$X_WINDOW_MANAGER did not take the screen"
   fi
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
+#include "platform/qt/screen_density.h"
 #include "platform/qt/termination.h"
 #include "ui/application_start.h"
 #include "ui/best_score_file.h"
@@ -28,6 +29,7 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   QApplication::setApplicationName(QStringLiteral("Jeu du Serpent"));
   QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-serpent"));
   // The command line answered, then the window system; the program may end here.
+  platform::useWholeDevicePixelRatios();
   const ApplicationStart start = startApplication(argc, argv);
   if (!start.application) return start.exitStatus;
   platform::quitOnTerminationSignals();

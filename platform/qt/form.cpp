@@ -3,13 +3,11 @@
 
 #include "platform/qt/form.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include "platform/core/errors.h"
 #include "platform/core/resources.h"
@@ -132,19 +130,6 @@ void applyWindowDefinition(QWidget& window) {
     size.rheight() += mainWindow->menuBar()->sizeHint().height();
   }
   window.setFixedSize(size);
-}
-
-void placeOnScreen(QWidget& window) {
-  if (setting(window, "position", "poDesigned") == QLatin1String("poScreenCenter")) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect area = screen->geometry();
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(area.center());
-    window.move(frame.topLeft());
-  } else {
-    window.move(window.property("designedLeft").toInt(), window.property("designedTop").toInt());
-  }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,8 @@
 // carries out:
 //   borderStyle  "bsSingle" (fixed frame, the default) or "bsNone" (no frame at all)
 //   borderIcons  comma-separated "biSystemMenu", "biMinimize", "biMaximize"; empty: none
-//   position     "poDesigned" (at designedLeft, designedTop, the default) or "poScreenCenter"
+//   position     "poDesigned" (the frame's corner at designedLeft, designedTop, the default) or
+//                "poScreenCenter" (see place_on_screen.h; a TForm is placed each time it is shown)
 // and, on the window or any widget in it:
 //   fontHeight   a negative number: the character height in pixels of the widget's font
 // and, on a label, picture: the name of a "PICTURE" resource (a complete BMP file) shown at its
@@ -20,14 +21,14 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "platform/qt/place_on_screen.h"
+
 namespace platform {
 
 // Applies the window definition's settings to a top-level window; call after setupUi().
 void applyWindowDefinition(QWidget& window);
 // Sets a label's text and, unless its autoSize property is false, sizes it to the text.
 void setCaption(QLabel& label, const QString& text);
-// Moves the window where its definition's position puts it; done each time it is shown.
-void placeOnScreen(QWidget& window);
 
 class TForm : public QDialog {
  public:

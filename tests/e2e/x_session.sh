@@ -40,6 +40,12 @@ visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; 
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
 exited() { ! kill -0 "$game_pid" 2>/dev/null; }
 
+# The top-left corner of a window's client area on the screen, as "LEFT TOP". xwininfo's, since
+# xdotool's is off by the frame under a window manager that reparents the window.
+client_corner() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
 # Starts the program with its output in $logs/NAME.log and waits for the board; sets $board,
 # $left and $top (the board's client area on the screen).
 start_game() {
@@ -47,9 +53,7 @@ start_game() {
   game_pid=$x_started_pid
   wait_for "the board window" 20 board_shown
   board=$(visible_window 'Jeu du Serpent')
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$board")"
-  left=$X top=$Y
+  read -r left top <<<"$(client_corner "$board")"
   xdotool windowfocus "$board"
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fonts of the windows: the families they ask for resolve to the installed look-alikes,
-// and every label holds its whole text. Run at both densities: the glyphs are hinted at the
+// and every label holds its whole text. Run at every density: the glyphs are hinted at the
 // screen's pixels, so a text's width in logical pixels may differ from one density to another.
 #include <gtest/gtest.h>
 

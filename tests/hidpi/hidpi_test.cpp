@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every window at a device pixel ratio of 2: twice its size in device pixels, the same layout
-// in logical pixels, the pictures as exact 2 x 2 blocks of their pixels, the texts drawn at the
-// screen's own density.
+// Every window at the run's device pixel ratio k (a whole number at every desktop density): k times
+// its size in device pixels, the same layout in logical pixels, every cell of the grid 32 k pixels
+// and every line k, the pictures as exact k x k blocks of their pixels, the texts drawn at the
+// screen's own density. The run's density comes from its environment (CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -19,6 +24,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/uPictures.h"
 #include "platform/core/resources.h"
@@ -41,7 +48,40 @@ namespace {
 
 namespace colours = platform::colours;
 
-constexpr int kRatio = 2;
+// The whole ratio each desktop density is drawn at: its scale (dpi over 96) rounded down below
+// .75 and up from there.
+constexpr struct {
+  int dpi;
+  int ratio;
+} kRatioAtDpi[] = {{96, 1}, {120, 1}, {144, 1}, {168, 2}, {192, 2}, {240, 2}};
+
+// The desktop density of the run: the logical dpi of the offscreen screen its configuration file
+// describes (QT_QPA_PLATFORM=offscreen:configfile=...), the platform's 96 without one.
+int desktopDpi() {
+  const QLatin1String configFile("configfile=");
+  for (const QString& option : qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(':'))) {
+    if (!option.startsWith(configFile)) continue;
+    QFile file(option.mid(configFile.size()));
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    const QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    return config[QLatin1String("screens")][0][QLatin1String("logicalDpi")].toInt(96);
+  }
+  return 96;
+}
+
+// The device pixel ratio the run must be at: its density's whole ratio times the user's
+// QT_SCALE_FACTOR.
+int expectedRatio() {
+  const int dpi = desktopDpi();
+  const int userScale =
+      qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+  for (const auto& [atDpi, ratio] : kRatioAtDpi) {
+    if (atDpi == dpi) return ratio * userScale;
+  }
+  throw std::logic_error("no ratio listed for " + std::to_string(dpi) + " dpi");
+}
+
+const int kRatio = expectedRatio();
 
 template <class Widget = QWidget>
 Widget& component(QWidget& window, const char* name) {
@@ -80,6 +120,28 @@ QImage deviceCopy(const QImage& image, const QRect& logical) {
   return image.copy(logical.x() * kRatio, logical.y() * kRatio, logical.width() * kRatio, logical.height() * kRatio);
 }
 
+// A line of pixels as runs of one colour: the colour and how many pixels in a row have it.
+using Runs = std::vector<std::pair<QColor, int>>;
+
+Runs runsAlong(const QImage& image, QPoint from, QPoint step) {
+  Runs runs;
+  for (QPoint at = from; image.rect().contains(at); at += step) {
+    const QColor colour = image.pixelColor(at);
+    if (runs.empty() || runs.back().first != colour) {
+      runs.emplace_back(colour, 1);
+    } else {
+      ++runs.back().second;
+    }
+  }
+  return runs;
+}
+
+std::string described(const Runs& runs) {
+  std::string text;
+  for (const auto& [colour, length] : runs) text += colour.name().toStdString() + " x" + std::to_string(length) + " ";
+  return text;
+}
+
 class HighDensityTest : public UiTest {
  protected:
   HighDensityTest() { board.show(); }
@@ -91,7 +153,7 @@ class HighDensityTest : public UiTest {
   Tfrmplateau board;
 };
 
-TEST_F(HighDensityTest, EveryWindowIsTwiceItsSizeInDevicePixelsAndLaidOutAsAtOne) {
+TEST_F(HighDensityTest, EveryWindowIsRatioTimesItsSizeInDevicePixelsAndLaidOutAsAtOne) {
   struct Placed {
     const char* name;
     QRect geometry;  // logical pixels, in the parent
@@ -130,42 +192,72 @@ TEST_F(HighDensityTest, EveryWindowIsTwiceItsSizeInDevicePixelsAndLaidOutAsAtOne
   }
 }
 
-TEST_F(HighDensityTest, TheGridTakesTwiceItsPixelsWithEveryEdgeLineAndCellAtItsPlace) {
+// Device pixel d (0 to the ratio - 1) of logical pixel `logical` along a line of a grab.
+int device(int logical, int d = 0) { return logical * kRatio + d; }
+
+TEST_F(HighDensityTest, TheGridTakesRatioTimesItsPixelsWithEveryEdgeLineAndCellAtItsPlace) {
   startGame();
   game().FrogCol = 12;
   game().FrogRow = 12;
   const QImage g = grabbed(grid());
-  ASSERT_EQ(g.size(), QSize(1330, 1326));
-  // The sunken edge: each of its one-pixel lines now two device pixels wide.
-  for (int d : {0, 1}) {
-    EXPECT_EQ(g.pixelColor(20, 0 + d), colours::kBtnShadow);
-    EXPECT_EQ(g.pixelColor(0 + d, 20), colours::kBtnShadow);
-    EXPECT_EQ(g.pixelColor(20, 2 + d), colours::k3DDarkShadow);
-    EXPECT_EQ(g.pixelColor(20, 1325 - d), colours::kBtnHighlight);
-    EXPECT_EQ(g.pixelColor(1329 - d, 20), colours::kBtnHighlight);
-    EXPECT_EQ(g.pixelColor(20, 1323 - d), colours::k3DLight);
+  ASSERT_EQ(g.size(), QSize(665, 663) * kRatio);
+  // The sunken edge: each of its one-pixel lines now ratio device pixels wide.
+  for (int d = 0; d < kRatio; ++d) {
+    EXPECT_EQ(g.pixelColor(device(10), device(0, d)), colours::kBtnShadow);
+    EXPECT_EQ(g.pixelColor(device(0, d), device(10)), colours::kBtnShadow);
+    EXPECT_EQ(g.pixelColor(device(10), device(1, d)), colours::k3DDarkShadow);
+    EXPECT_EQ(g.pixelColor(device(10), device(662, d)), colours::kBtnHighlight);
+    EXPECT_EQ(g.pixelColor(device(664, d), device(10)), colours::kBtnHighlight);
+    EXPECT_EQ(g.pixelColor(device(10), device(661, d)), colours::k3DLight);
   }
-  // The silver line after a column or a row, two device pixels wide, white on both sides;
+  // The silver line after a column or a row, ratio device pixels wide, white on both sides;
   // the last row's line falls outside, as at one pixel per pixel.
   for (int n : {0, 7, 18, 19}) {
     SCOPED_TRACE(n);
-    const int line = (2 + 33 * n + 32) * kRatio;
-    EXPECT_EQ(g.pixelColor(line - 1, 600), colours::kWindow);
-    EXPECT_EQ(g.pixelColor(line, 600), colours::kGridLine);
-    EXPECT_EQ(g.pixelColor(line + 1, 600), colours::kGridLine);
-    EXPECT_EQ(g.pixelColor(line + 2, 600), colours::kWindow);
+    const int line = 2 + 33 * n + 32;
+    EXPECT_EQ(g.pixelColor(device(line) - 1, device(300)), colours::kWindow);
+    for (int d = 0; d < kRatio; ++d) EXPECT_EQ(g.pixelColor(device(line, d), device(300)), colours::kGridLine);
+    EXPECT_EQ(g.pixelColor(device(line + 1), device(300)), colours::kWindow);
     if (n == 19) continue;
-    EXPECT_EQ(g.pixelColor(600, line - 1), colours::kWindow);
-    EXPECT_EQ(g.pixelColor(600, line), colours::kGridLine);
-    EXPECT_EQ(g.pixelColor(600, line + 1), colours::kGridLine);
-    EXPECT_EQ(g.pixelColor(600, line + 2), colours::kWindow);
+    EXPECT_EQ(g.pixelColor(device(300), device(line) - 1), colours::kWindow);
+    for (int d = 0; d < kRatio; ++d) EXPECT_EQ(g.pixelColor(device(300), device(line, d)), colours::kGridLine);
+    EXPECT_EQ(g.pixelColor(device(300), device(line + 1)), colours::kWindow);
   }
-  EXPECT_EQ(g.pixelColor(600, (2 + 33 * 19 + 31) * kRatio + 1), colours::kWindow);
-  EXPECT_EQ(g.pixelColor(600, (2 + 33 * 19 + 32) * kRatio), colours::k3DLight);
+  EXPECT_EQ(g.pixelColor(device(300), device(2 + 33 * 19 + 32) - 1), colours::kWindow);
+  EXPECT_EQ(g.pixelColor(device(300), device(2 + 33 * 19 + 32)), colours::k3DLight);
   EXPECT_EQ(grid().cellRect(19, 19), QRect(2 + 33 * 19, 2 + 33 * 19, 32, 32)) << "cells stay in logical pixels";
 }
 
-TEST_F(HighDensityTest, EverySpriteIsDrawnAsExactTwoByTwoBlocksOfItsPixels) {
+// Across row 10 and down column 10, both empty: the edge's lines, then every cell 32 ratio device
+// pixels wide and every line ratio, none a pixel more or less than another.
+TEST_F(HighDensityTest, EveryCellAndEveryLineOfTheGridTakesTheSameWholeNumberOfDevicePixels) {
+  startGame();
+  game().FrogCol = 12;
+  game().FrogRow = 12;
+  const QImage g = grabbed(grid());
+  const int k = kRatio;
+  const int middleOfCell10 = device(2 + 33 * 10 + 16);
+
+  Runs across = {{colours::kBtnShadow, k}, {colours::k3DDarkShadow, k}};
+  for (int col = 0; col < 20; ++col) {
+    across.emplace_back(colours::kWindow, 32 * k);
+    across.emplace_back(colours::kGridLine, k);
+  }
+  across.insert(across.end(), {{colours::kWindow, k}, {colours::k3DLight, k}, {colours::kBtnHighlight, k}});
+  const Runs seenAcross = runsAlong(g, {0, middleOfCell10}, {1, 0});
+  EXPECT_EQ(seenAcross, across) << described(seenAcross);
+
+  Runs down = {{colours::kBtnShadow, k}, {colours::k3DDarkShadow, k}};
+  for (int row = 0; row < 19; ++row) {
+    down.emplace_back(colours::kWindow, 32 * k);
+    down.emplace_back(colours::kGridLine, k);
+  }
+  down.insert(down.end(), {{colours::kWindow, 32 * k}, {colours::k3DLight, k}, {colours::kBtnHighlight, k}});
+  const Runs seenDown = runsAlong(g, {middleOfCell10, 0}, {0, 1});
+  EXPECT_EQ(seenDown, down) << described(seenDown);
+}
+
+TEST_F(HighDensityTest, EverySpriteIsDrawnAsExactRatioByRatioBlocksOfItsPixels) {
   startGame();
   clock.advance(200);  // head (5, 4), body (4, 4), tail (3, 4), all facing right
   game().FrogCol = 9;
@@ -182,7 +274,7 @@ TEST_F(HighDensityTest, EverySpriteIsDrawnAsExactTwoByTwoBlocksOfItsPixels) {
     const QImage expected = inBlocks(picture(bitmap));
     EXPECT_EQ(deviceCopy(g, QRect(cell.topLeft(), QSize(bitmap.width(), bitmap.height()))), expected);
   }
-  // Below the frog, its cell's 6 rows of white: 12 device rows.
+  // Below the frog, its cell's 6 rows of white: 6 ratio device rows.
   const QRect frogCell = grid().cellRect(9, 14);
   const QImage band = deviceCopy(g, QRect(frogCell.x(), frogCell.y() + 26, 32, 6));
   QImage white(band.size(), QImage::Format_RGB32);
@@ -190,7 +282,7 @@ TEST_F(HighDensityTest, EverySpriteIsDrawnAsExactTwoByTwoBlocksOfItsPixels) {
   EXPECT_EQ(band, white);
 }
 
-TEST_F(HighDensityTest, TheHelpAndAboutPicturesAreExactTwoByTwoBlocksOfTheirPixels) {
+TEST_F(HighDensityTest, TheHelpAndAboutPicturesAreExactRatioByRatioBlocksOfTheirPixels) {
   const struct {
     std::function<QWidget*()> make;
     const char* resource;
@@ -233,6 +325,7 @@ TEST_F(HighDensityTest, TextsAreDrawnAtTheScreensDensityNotEnlarged) {
     const QImage shown = grabbed(label);
     const QRgb ground = shown.pixel(0, 0);
     EXPECT_EQ(shown, drawnText(label, kRatio, ground));
+    if (kRatio == 1) continue;  // one pixel per pixel: nothing is enlarged
     EXPECT_NE(shown, inBlocks(drawnText(label, 1, ground))) << "the sharp and the enlarged text cannot be told apart";
   }
 }

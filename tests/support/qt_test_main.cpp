@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main of the test suites that make windows: a QApplication on Qt's offscreen platform (unless
-// the test's environment names another), the fonts the windows ask for, then GoogleTest. The
-// user's data folder is a fresh temporary one: no window under test reads or writes a real home.
+// the test's environment names another), scaled to the screen's density as the game is, the fonts
+// the windows ask for, then GoogleTest. The user's data folder is a fresh temporary one: no window
+// under test reads or writes a real home.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/screen_density.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir dataHome;
   if (!dataHome.isValid()) return 1;
   qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  platform::useWholeDevicePixelRatios();
   QApplication application(argc, argv);
   platform::installFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/qt/frame_extents.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// How long the window manager is given to answer: it answers at once, so this only bounds the
+// wait on one that announces the request but never answers it.
+constexpr std::chrono::milliseconds kAnswerDeadline{200};
+constexpr std::chrono::milliseconds kBetweenLooks{1};
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <class Answer>
+using Reply = std::unique_ptr<Answer, FreeReply>;
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+  const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property of that type; empty when it has none.
+std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                                    std::uint32_t longest) {
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, longest), nullptr));
+  if (!reply || reply->type != type || reply->format != 32) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + reply->value_len};
+}
+
+}  // namespace
+
+std::optional<QMargins> frameExtentsBeforeMapping(QWindow& window) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return std::nullopt;
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const Reply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+  if (!geometry) return std::nullopt;
+
+  const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+  const std::vector<std::uint32_t> supported =
+      property(connection, geometry->root, atomNamed(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+  if (request == XCB_ATOM_NONE || std::find(supported.begin(), supported.end(), request) == supported.end()) {
+    return std::nullopt;
+  }
+
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = request;
+  xcb_send_event(connection, 0, geometry->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+
+  // The answer is a property the window manager sets on the window; Qt reads the connection's
+  // events on a thread of its own, so the property is looked at until it is there.
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
+  for (;;) {
+    const std::vector<std::uint32_t> widths = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
+    if (widths.size() == 4) {
+      // left, right, top, bottom
+      return QMargins(static_cast<int>(widths[0]), static_cast<int>(widths[2]), static_cast<int>(widths[1]),
+                      static_cast<int>(widths[3]));
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kBetweenLooks);
+  }
+}
+
+}  // namespace platform

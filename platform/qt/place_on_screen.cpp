@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/qt/place_on_screen.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <optional>
+
+#include "platform/qt/frame_extents.h"
+#include "platform/qt/window_placement.h"
+
+namespace platform {
+
+namespace {
+
+// The frame around the window in logical pixels, as far as it is known before the window shows;
+// none for a frameless window, or when nothing says.
+QMargins frameBeforeShowing(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+  const QMargins known = handle->frameMargins();
+  if (!known.isNull()) return known;
+  const std::optional<QMargins> answered = frameExtentsBeforeMapping(*handle);
+  if (!answered) return {};
+  const qreal ratio = handle->devicePixelRatio();
+  return {qRound(answered->left() / ratio), qRound(answered->top() / ratio), qRound(answered->right() / ratio),
+          qRound(answered->bottom() / ratio)};
+}
+
+void placeByFrame(QWidget& window, const QMargins& frame) {
+  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  WindowPlace place{window.size(), frame, screen->geometry(), screen->availableGeometry(), std::nullopt};
+  if (window.property("position").toString() != QLatin1String("poScreenCenter")) {
+    place.frameCorner = QPoint(window.property("designedLeft").toInt(), window.property("designedTop").toInt());
+  }
+  window.setGeometry(QRect(clientPosition(place), window.size()));
+}
+
+// Watches a window placed by the frame it was expected to get until the window system reports
+// the frame it got, which it knows once the window is framed and shown: at the first exposure,
+// or a move. A frame other than the expected one places the window once more; then, or when the
+// window hides, the watch ends.
+class PlaceByReportedFrame final : public QObject {
+ public:
+  PlaceByReportedFrame(QWidget& window, QWindow& handle, const QMargins& expected)
+      : QObject(&handle), window_(window), handle_(handle), expected_(expected) {
+    handle.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &handle_) return false;
+    if (event->type() == QEvent::Hide) {
+      end();
+    } else if ((event->type() == QEvent::Expose && handle_.isExposed()) || event->type() == QEvent::Move) {
+      const QMargins reported = handle_.frameMargins();
+      if (!reported.isNull()) {
+        end();
+        if (reported != expected_) placeByFrame(window_, reported);
+      }
+    }
+    return false;
+  }
+
+ private:
+  void end() {
+    handle_.removeEventFilter(this);
+    deleteLater();
+  }
+
+  QWidget& window_;
+  QWindow& handle_;
+  const QMargins expected_;
+};
+
+}  // namespace
+
+void placeOnScreen(QWidget& window) {
+  const QMargins frame = frameBeforeShowing(window);
+  placeByFrame(window, frame);
+  QWindow* handle = window.windowHandle();
+  if (handle != nullptr && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    new PlaceByReportedFrame(window, *handle, frame);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# End to end: where the windows stand under a window manager that frames them (X_WINDOW_MANAGER,
+# on a screen of X_SCREEN), read from the X server's own windows: the outer frame of each is the
+# window manager's window that holds it. The board is centred by its frame, with the frame's
+# top-left corner kept in the screen's free area (_NET_WORKAREA, the whole screen without one),
+# so that the title bar and the menu stay reachable; the help and about frames have their
+# top-left corners at 414, 318 and 569, 418; the frameless countdown is centred and the frameless
+# game-over window at 544, 468, exactly. Where the window manager tells the frame before a window
+# shows, the board stands at its place from the first moment it is seen.
+#   placement_test.sh GAME LOG_DIR CHECK...
+# CHECK is one of, in the order given: help, about (their places), countdown (a game started with
+# the mouse from the menu, and the countdown's place), game-over (that game's end and the game-over
+# window's place).
+set -euo pipefail
+# x_session.sh starts $game and sets $board and $status.
+# shellcheck disable=SC2034,SC2154
+
+game=$1
+logs=$2
+shift 2
+checks=("$@")
+mkdir -p "$logs"
+rm -f "$logs"/*.log "$logs"/*.png
+
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+# The window manager's outermost window around a client window (the client itself when it is
+# not reparented).
+outer_window() {
+  local window=$1 root parent
+  while :; do
+    read -r root parent <<<"$(xwininfo -tree -id "$window" |
+      awk '/Root window id/ { r = $4 } /Parent window id/ { p = $4 } END { print r, p }')"
+    [ "$parent" = "$root" ] && break
+    window=$parent
+  done
+  echo "$window"
+}
+
+# A window's outer rectangle on the screen, border included, as "LEFT TOP WIDTH HEIGHT".
+outer_rectangle() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } /Border width/ { b = $NF }
+    END { print x, y, w + 2 * b, h + 2 * b }'
+}
+frame_of() { outer_rectangle "$(outer_window "$1")"; }
+client_of() { outer_rectangle "$1"; }
+
+read -r screen_width screen_height <<<"$(xdpyinfo |
+  awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')"
+# The free area: the whole screen unless the window manager says otherwise.
+read -r free_left free_top <<<"$(xprop -root _NET_WORKAREA 2>/dev/null |
+  awk -F'[=,]' 'NF >= 3 { print $2 + 0, $3 + 0; exit }')"
+free_left=${free_left:-0} free_top=${free_top:-0}
+tells_frame_before_showing=false
+xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS && tells_frame_before_showing=true
+max() { echo $(($1 > $2 ? $1 : $2)); }
+
+figures="$logs/figures.txt"
+: >"$figures"
+# Checks that a window's outer frame has its top-left corner at LEFT TOP; notes the figures.
+expect_frame_at() {
+  local name=$1 window=$2 left=$3 top=$4 x y w h
+  read -r x y w h <<<"$(frame_of "$window")"
+  echo "$name: frame ${w}x${h} at $x, $y; expected at $left, $top" >>"$figures"
+  [ "$x" -eq "$left" ] && [ "$y" -eq "$top" ] || fail "$name: the frame's corner is at $x, $y, not $left, $top"
+}
+# Checks that a frameless window is its own frame, with its corner at LEFT TOP.
+expect_frameless_at() {
+  local name=$1 window=$2 left=$3 top=$4
+  [ "$(frame_of "$window")" = "$(client_of "$window")" ] ||
+    fail "$name: framed as $(frame_of "$window") around $(client_of "$window")"
+  expect_frame_at "$name" "$window" "$left" "$top"
+}
+
+start_game board
+read -r first_left first_top _ <<<"$(frame_of "$board")"
+# The frame is known once the window manager has framed the window: its _NET_FRAME_EXTENTS, or
+# its frame window around it.
+framed() { [ "$(outer_window "$board")" != "$board" ]; }
+wait_for "the board in its frame" 10 framed
+read -r _ _ frame_width frame_height <<<"$(frame_of "$board")"
+board_left=$(max "$free_left" $(((screen_width - frame_width) / 2)))
+board_top=$(max "$free_top" $(((screen_height - frame_height) / 2)))
+# The window manager's own moves of the frame end once it is framed and shown: poll until the
+# frame stands where the game puts it, against a deadline.
+at_place() { read -r x y _ <<<"$(frame_of "$board")"; [ "$x" -eq "$board_left" ] && [ "$y" -eq "$board_top" ]; }
+wait_for "the board's frame at $board_left, $board_top (it is at $(frame_of "$board"))" 5 at_place
+expect_frame_at board "$board" "$board_left" "$board_top"
+if $tells_frame_before_showing; then
+  [ "$first_left $first_top" = "$board_left $board_top" ] ||
+    fail "the board was first seen at $first_left, $first_top, then moved to $board_left, $board_top"
+fi
+read -r left top <<<"$(client_corner "$board")"
+
+# Opens a window from the menu with the keys given, checks its frame's corner, closes it by Ok.
+check_dialog() {
+  local caption=$1 left_wanted=$2 top_wanted=$3 window
+  shift 3
+  menu "$@"
+  dialog_shown() { [ -n "$(visible_window "$caption")" ]; }
+  wait_for "the $caption window" 5 dialog_shown
+  window=$(visible_window "$caption")
+  dialog_framed() { [ "$(outer_window "$window")" != "$window" ]; }
+  wait_for "the $caption window in its frame" 5 dialog_framed
+  import -window root "$logs/$caption.png"
+  expect_frame_at "$caption" "$window" "$left_wanted" "$top_wanted"
+  xdotool key Return
+  dialog_gone() { [ -z "$(visible_window "$caption")" ]; }
+  wait_for "the $caption window closing" 5 dialog_gone
+}
+
+for check in "${checks[@]}"; do
+  case $check in
+    help) check_dialog Aide 414 318 Right Return ;;
+    about) check_dialog "A Propos..." 569 418 Right Down Return ;;
+    countdown)
+      # "Nouvelle partie" with the mouse: the menu is on the screen to be clicked.
+      menu Down Return
+      countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
+      wait_for "the countdown" 5 countdown_shown
+      import -window root "$logs/countdown.png"
+      expect_frameless_at countdown "$(visible_window frmDepart)" \
+        $(((screen_width - 200) / 2)) $(((screen_height - 90) / 2))
+      countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
+      wait_for "the countdown closing" 6 countdown_gone
+      ;;
+    game-over)
+      # The game the countdown started runs into the wall.
+      game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
+      wait_for "the game-over window" 20 game_over_shown
+      import -window root "$logs/game-over.png"
+      expect_frameless_at "game over" "$(visible_window frmGameOver)" 544 468
+      game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
+      wait_for "the game-over window closing" 6 game_over_gone
+      ;;
+    *) fail "unknown check $check" ;;
+  esac
+done
+import -window root "$logs/board.png"
+
+xdotool windowfocus "$board" key Escape
+wait_exit "on Esc"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "Under ${X_WINDOW_MANAGER:-no window manager} on ${screen_width}x$screen_height:"
+cat "$figures"

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the windows stand: the arithmetic of a place by the frame, case by case, and the board
+// placed by the frame the offscreen platform gives its windows (2 pixels on every side), on the
+// platform's own 800 x 800 screen and on one that a configuration file makes 1280 x 1024
+// (CMakeLists.txt).
+#include "platform/qt/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <string>
+
+#include "tests/support/ui_test.h"
+#include "ui/ufrmplateau.h"
+
+namespace ui::testing {
+
+using platform::clientPosition;
+using platform::WindowPlace;
+using test_support::UiTest;
+namespace {
+
+constexpr QMargins kTitled(1, 20, 1, 1);  // a one-pixel border and a title bar
+constexpr QMargins kFrameless;
+const QSize kBoard(844, 681);  // its client area and menu bar: 846 x 702 with the frame above
+const QRect k1280x1024(0, 0, 1280, 1024);
+
+TEST(WindowPlacement, TheFrameStandsWhereWantedOrCentredWithItsCornerInTheFreeArea) {
+  const struct Case {
+    const char* what;
+    WindowPlace place;
+    QPoint client;
+  } cases[] = {
+      {"help: its frame's corner where designed",
+       {{707, 276}, kTitled, k1280x1024, k1280x1024, QPoint(414, 318)},
+       {415, 338}},
+      {"game over, frameless: its own corner there",
+       {{333, 93}, kFrameless, k1280x1024, k1280x1024, QPoint(544, 468)},
+       {544, 468}},
+      {"board: centred by its frame", {kBoard, kTitled, k1280x1024, k1280x1024, {}}, {218, 181}},
+      {"countdown, frameless: centred by itself", {{200, 90}, kFrameless, k1280x1024, k1280x1024, {}}, {540, 467}},
+      {"half a pixel of room left over: the frame a pixel nearer the top left",
+       {kBoard, kTitled, {0, 0, 1281, 1025}, {0, 0, 1281, 1025}, {}},
+       {218, 181}},
+      {"a second screen, right of the first: centred on it",
+       {kBoard, kTitled, {1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}, {}},
+       {1818, 209}},
+      {"board on 800 x 600: too large, its frame's corner at the screen's",
+       {kBoard, kTitled, {0, 0, 800, 600}, {0, 0, 800, 600}, {}},
+       {1, 20}},
+      {"board on 1024 x 600: centred across, its frame's top at the screen's",
+       {kBoard, kTitled, {0, 0, 1024, 600}, {0, 0, 1024, 600}, {}},
+       {90, 20}},
+      {"board on 1024 x 600 under a 32-pixel top panel: its frame's top below the panel",
+       {kBoard, kTitled, {0, 0, 1024, 600}, {0, 32, 1024, 568}, {}},
+       {90, 52}},
+      {"board on 800 x 600 beside a 48-pixel dock on the left: its frame's corner beside the dock",
+       {kBoard, kTitled, {0, 0, 800, 600}, {48, 0, 752, 600}, {}},
+       {49, 20}},
+      {"help, designed beside a dock: its frame's corner pulled out from under it",
+       {{707, 276}, kTitled, {0, 0, 800, 600}, {480, 0, 320, 600}, QPoint(414, 318)},
+       {481, 338}},
+      {"about, designed beyond a 400 x 300 screen: its frame's corner brought back onto it",
+       {{317, 173}, kTitled, {0, 0, 400, 300}, {0, 0, 400, 300}, QPoint(569, 418)},
+       {400, 319}},
+      {"a centred window that fits keeps its place under a panel far from it",
+       {{200, 90}, kFrameless, k1280x1024, {0, 32, 1280, 992}, {}},
+       {540, 467}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(clientPosition(c.place), c.client) << c.what;
+  }
+}
+
+// The board on the offscreen platform, whose frame is known before the window shows.
+class BoardPlacement : public UiTest {
+ protected:
+  Tfrmplateau board;
+};
+
+TEST_F(BoardPlacement, TheBoardIsCentredByItsFrameOrKeepsItsFramesCornerOnTheScreen) {
+  board.show();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect frame = board.frameGeometry();
+  SCOPED_TRACE("screen " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+  ASSERT_NE(board.windowHandle(), nullptr);
+  ASSERT_EQ(board.windowHandle()->frameMargins(), QMargins(2, 2, 2, 2)) << "the offscreen platform's frame";
+  ASSERT_EQ(frame.size(), board.size().grownBy(QMargins(2, 2, 2, 2)));
+  // Along each side: centred where the frame fits, else its edge at the free area's.
+  const struct {
+    const char* side;
+    int frameStart, frameEnd, screenStart, screenEnd, freeStart;
+  } sides[] = {{"across", frame.left(), frame.right(), screen.left(), screen.right(), available.left()},
+               {"down", frame.top(), frame.bottom(), screen.top(), screen.bottom(), available.top()}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    const int before = side.frameStart - side.screenStart;
+    const int after = side.screenEnd - side.frameEnd;
+    if (side.frameEnd - side.frameStart <= side.screenEnd - side.screenStart) {
+      EXPECT_TRUE(after == before || after == before + 1) << before << " before the frame, " << after << " after it";
+    } else {
+      EXPECT_EQ(side.frameStart, side.freeStart);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
