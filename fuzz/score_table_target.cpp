@@ -40,13 +40,13 @@ using game::ScoreEntry;
 // above U+10FFFF thrown out.
 std::optional<std::pair<char32_t, std::size_t>> decodeOne(std::string_view text) {
   const unsigned lead = static_cast<unsigned char>(text.front());
-  std::size_t length = 0;
-  if (lead < 0x80) length = 1;
-  else if ((lead & 0xE0) == 0xC0) length = 2;
-  else if ((lead & 0xF0) == 0xE0) length = 3;
-  else if ((lead & 0xF8) == 0xF0) length = 4;
-  else return std::nullopt;
-  if (text.size() < length) return std::nullopt;
+  // The lead byte's high bits: 0xxxxxxx, 110xxxxx, 1110xxxx, 11110xxx.
+  const std::size_t length = lead < 0x80             ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
+  if (length == 0 || text.size() < length) return std::nullopt;
   char32_t value = length == 1 ? lead : lead & (0x7Fu >> length);
   for (std::size_t i = 1; i < length; ++i) {
     const unsigned next = static_cast<unsigned char>(text[i]);
