@@ -8,8 +8,8 @@
 
 #include "ui_frmMeilleurScore.h"
 
-TfrmMeilleurScore::TfrmMeilleurScore(const std::string& prefilled, const QWidget& board)
-    : ui_(std::make_unique<Ui::frmMeilleurScore>()), prefilled_(prefilled), board_(board) {
+TfrmMeilleurScore::TfrmMeilleurScore(const std::string& prefilled, QWidget& board)
+    : platform::TForm(&board), ui_(std::make_unique<Ui::frmMeilleurScore>()), prefilled_(prefilled) {
   ui_->setupUi(this);
   platform::applyWindowDefinition(*this);
   EdNom = ui_->EdNom;
@@ -32,12 +32,4 @@ void TfrmMeilleurScore::keyPressEvent(QKeyEvent* event) {
     return;
   }
   platform::TForm::keyPressEvent(event);
-}
-
-void TfrmMeilleurScore::showEvent(QShowEvent* event) {
-  platform::TForm::showEvent(event);
-  if (event->spontaneous()) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(board_.frameGeometry().center());
-  move(frame.topLeft());
 }

@@ -20,8 +20,8 @@ class QLineEdit;
 
 class TfrmMeilleurScore final : public platform::TForm {
  public:
-  // The window is placed centred over `board`.
-  TfrmMeilleurScore(const std::string& prefilled, const QWidget& board);
+  // The window belongs to `board`, and comes up centred over it.
+  TfrmMeilleurScore(const std::string& prefilled, QWidget& board);
   ~TfrmMeilleurScore() override;
 
   // Once the window has closed: the name typed if it was accepted, the pre-filled one otherwise.
@@ -29,11 +29,9 @@ class TfrmMeilleurScore final : public platform::TForm {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   std::unique_ptr<Ui::frmMeilleurScore> ui_;
   QLineEdit* EdNom;
   std::string prefilled_;
-  const QWidget& board_;
 };

@@ -35,7 +35,10 @@ void placeByFrame(QWidget& window, const QMargins& frame) {
   const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   WindowPlace place{window.size(), frame, screen->geometry(), screen->availableGeometry(), std::nullopt};
-  if (window.property("position").toString() != QLatin1String("poScreenCenter")) {
+  const QString position = window.property("position").toString();
+  if (position == QLatin1String("poOwnerFormCenter") && window.parentWidget() != nullptr) {
+    place.screen = window.parentWidget()->window()->frameGeometry();  // centred over its owner
+  } else if (position != QLatin1String("poScreenCenter")) {
     place.frameCorner = QPoint(window.property("designedLeft").toInt(), window.property("designedTop").toInt());
   }
   window.setGeometry(QRect(clientPosition(place), window.size()));
