@@ -10,6 +10,12 @@ packages=(
   qt6-qpa-plugins fontconfig fonts-comic-neue fonts-dejavu-core fonts-liberation
   # test and measure
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+  # the window tests hand the keyboard to another application through Qt's window system
+  # interface
+  qt6-base-private-dev
+  # the end-to-end tests of focus and keyboard layouts: a window manager that hands the focus
+  # between clients, and setxkbmap
+  openbox x11-xkb-utils
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

@@ -32,6 +32,15 @@ wait_for() {
   done
 }
 
+# The window's own area on the screen, inside whatever frame a window manager put around it
+# (xdotool counts a reparenting manager's frame twice): sets X, Y, WIDTH and HEIGHT.
+window_area() {
+  eval "$(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { print "X=" $2 + 0 }
+    /Absolute upper-left Y/ { print "Y=" $2 + 0 }
+    /^ *Width:/ { print "WIDTH=" $2 + 0 }
+    /^ *Height:/ { print "HEIGHT=" $2 + 0 }')"
+}
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
@@ -44,8 +53,8 @@ start_game() {
   game_pid=$x_started_pid
   wait_for "the board window" 20 board_shown
   board=$(visible_window 'Jeu du Serpent')
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$board")"
+  local X Y WIDTH HEIGHT
+  window_area "$board"
   left=$X top=$Y
   xdotool windowfocus "$board"
 }

@@ -1,0 +1,17 @@
+#include "tests/support/window_system.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace test_support {
+
+void activateAnotherApplication() {
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr, Qt::ActiveWindowFocusReason);
+}
+
+void activateFromWindowSystem(QWidget& window) {
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(window.windowHandle(), Qt::ActiveWindowFocusReason);
+}
+
+}  // namespace test_support
