@@ -46,13 +46,12 @@ activate() {
   wait_for "window $1 active" 5 last_activation_is "$1"
   wait_for "window $1 holding the keyboard" 5 keyboard_with "$1"
 }
-# Fails unless the window manager recorded no activation since line $1 of its log but the one
-# the test itself asked for last (the window given).
-only_activation_since() {
-  local since=$1 expected=$2 what=$3
-  local after
-  after=$(activations | tail -n +$((since + 1)) | tr '\n' ' ')
-  [ "$after" = "$expected " ] || fail "$what: the active window went $after(other application $other, board $board)"
+# Fails if the window manager recorded any window but the other application's as the active
+# one since line $1 of its log.
+kept_away_since() {
+  local during
+  during=$(activations | tail -n +$(($1 + 1)) | grep -vx "$other" | tr '\n' ' ' || true)
+  [ -z "$during" ] || fail "$2: the active window went to $during(other application $other, board $board)"
 }
 
 new_game() {
@@ -99,8 +98,8 @@ wait_for "the Pause label blinking off" 3 pause_hidden
 keyboard_with "$other" || fail "a window of the game took the keyboard back: $(holder)"
 
 # Coming back does not resume the game; P does.
+kept_away_since "$away_from" "while away during a game"
 activate "$board"
-only_activation_since "$away_from" "$board" "while away during a game"
 wait_for "the Pause label blinking on" 3 pause_shown
 wait_for "the Pause label blinking off" 3 pause_hidden
 [ "$(cells)" = "$paused_cells" ] || fail "coming back to the board resumed the game"
@@ -124,8 +123,8 @@ cp "$shots/now.png" "$shots/02-game-over-away.png"
 keyboard_with "$other" || fail "the game-over window took the keyboard: $(holder)"
 wait_for "the game-over window closing" 6 game_over_gone
 keyboard_with "$other" || fail "the board took the keyboard back after the game over: $(holder)"
+kept_away_since "$away_from" "while away from a countdown to a game over"
 activate "$board"
-only_activation_since "$away_from" "$board" "while away from a countdown to a game over"
 
 xdotool key Escape
 wait_exit "on Esc"

@@ -5,9 +5,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
-#include <string>
+#include <memory>
 
-#include "platform/core/key_codes.h"
 #include "tests/support/window_system.h"
 #include "tests/ui/board_fixture.h"
 

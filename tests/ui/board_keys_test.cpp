@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
-#include <vector>
 
 #include "platform/core/key_codes.h"
 #include "tests/ui/board_fixture.h"
