@@ -13,9 +13,9 @@ packages=(
   # the window tests hand the keyboard to another application through Qt's window system
   # interface
   qt6-base-private-dev
-  # the end-to-end tests of focus and keyboard layouts: a window manager that hands the focus
-  # between clients, and setxkbmap
-  openbox x11-xkb-utils
+  # the end-to-end tests of focus and keys: a window manager that hands the focus between
+  # clients, setxkbmap, and xset for the keyboard's automatic repeat
+  openbox x11-xkb-utils x11-xserver-utils
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )
