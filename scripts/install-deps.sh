@@ -18,6 +18,11 @@ packages=(
   # xrdb, to set the desktop's density (Xft.dpi) on the test server; window managers that frame
   # the windows, one that tells the frame before a window shows and one that does not
   x11-xserver-utils openbox twm
+  # the window tests hand the keyboard to another application through Qt's window system
+  # interface
+  qt6-base-private-dev
+  # setxkbmap, for the end-to-end tests of the keys on other layouts (xset is in x11-xserver-utils)
+  x11-xkb-utils
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

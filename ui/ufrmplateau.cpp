@@ -4,6 +4,7 @@
 #include "ui/ufrmplateau.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,8 +12,11 @@
 
 #include "game/uPictures.h"
 #include "platform/core/dispatch.h"
+#include "platform/core/key_codes.h"
+#include "platform/qt/activation.h"
 #include "platform/qt/draw_grid.h"
 #include "platform/qt/form.h"
+#include "platform/qt/menu_bar_keys.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/virtual_keys.h"
@@ -45,6 +49,14 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   connect(ui_->Quitter1, &QAction::triggered, this, [this] { platform::dispatch([this] { Quitter1Click(); }); });
   connect(ui_->Aide1, &QAction::triggered, this, [this] { platform::dispatch([this] { Aide1Click(); }); });
   connect(ui_->APropos1, &QAction::triggered, this, [this] { platform::dispatch([this] { APropos1Click(); }); });
+  // An armed menu bar would take the arrows from the snake.
+  new platform::MenuBarKeys(*this, [this] { return !gameUnderWay(); });
+  // Judged once the window system's news in hand is all in: between two windows of the program
+  // the keyboard can be with neither for a moment.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) return;
+    QMetaObject::invokeMethod(this, [this] { platform::dispatch([this] { pauseWhileAway(); }); }, Qt::QueuedConnection);
+  });
 
   FormCreate();
 }
@@ -123,14 +135,25 @@ void Tfrmplateau::APropos1Click() {
 }
 
 void Tfrmplateau::showOverBoard(QDialog& window) {
+  // Back to the board afterwards, whatever the window system does with the focus of a closed
+  // window: the arrows, P and Esc are the board's. Only when the program held the keyboard
+  // throughout, though: a window shown or closed while another application has it leaves the
+  // keyboard there. (The window, once closed, may be released already.)
+  const bool shownAtTheBoard = platform::applicationIsActive();
   platform::showModal(window);
-  // Back to the board, whatever the window system does with the focus of a closed window:
-  // the arrows, P and Esc are the board's.
-  activateWindow();
+  if (shownAtTheBoard && platform::applicationIsActive()) activateWindow();
+}
+
+bool Tfrmplateau::gameUnderWay() const { return game_->TimerSnake.Enabled() || game_->TimerPause.Enabled(); }
+
+// The player has turned to another application: a running game waits for them, paused as P
+// pauses it, and goes on only with P.
+void Tfrmplateau::pauseWhileAway() {
+  if (!platform::applicationIsActive() && game_->TimerSnake.Enabled()) game_->FormKeyDown(platform::kKeyP);
 }
 
 void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
-  const std::uint16_t key = platform::virtualKeyOf(event->key());
+  const std::uint16_t key = platform::virtualKeyOf(*event);
   platform::dispatch([&] { game_->FormKeyDown(key); });
   event->accept();
 }
@@ -173,6 +196,9 @@ void Tfrmplateau::ShowCountdown() {
 
 void Tfrmplateau::ShowGameOver() {
   TfrmGameOver window;
+  // The game can end while another application has the keyboard (a game started just before
+  // the player turned away): the window then comes up over it without taking the keyboard.
+  if (!platform::applicationIsActive()) platform::showWithoutTakingFocus(window);
   showOverBoard(window);
 }
 

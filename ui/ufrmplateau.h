@@ -59,6 +59,9 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void Aide1Click();
   void APropos1Click();
   void showOverBoard(QDialog& window);
+  // A game is running or paused.
+  bool gameUnderWay() const;
+  void pauseWhileAway();
   void drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const;
 
   // BoardComponents

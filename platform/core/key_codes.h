@@ -18,5 +18,6 @@ inline constexpr std::uint16_t kKeyDown = 40;
 inline constexpr std::uint16_t kKeyDigit0 = 48;  // '0' to '9' follow
 inline constexpr std::uint16_t kKeyLetterA = 65;  // 'A' to 'Z' follow
 inline constexpr std::uint16_t kKeyP = 80;
+inline constexpr std::uint16_t kKeyNumpad0 = 96;  // the keypad's digits with Num Lock on, '0' to '9' follow
 
 }  // namespace platform

@@ -17,21 +17,8 @@ logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-shot() { import -window root "$shots/$1.png"; }
-# Whether the pixel at x, y of now.png is clearly green.
-is_green() {
-  local hex red green blue
-  hex=$(pixel "$1" "$2")
-  red=$((16#${hex:0:2})) green=$((16#${hex:2:2})) blue=$((16#${hex:4:2}))
-  [ "$green" -gt $((red + 30)) ] && [ "$green" -gt $((blue + 30)) ]
-}
-# Whether any pixel of a window's area in now.png is pure red.
-shows_red() {
-  local window=$1 WIDTH HEIGHT X Y SCREEN WINDOW
-  [ -n "$window" ] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$(convert "$shots/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" txt:- | grep -ci '#FF0000')" -gt 0 ]
-}
+# shellcheck source=board_screen.sh
+source "$(dirname "$0")/board_screen.sh"
 
 start_game game
 look
@@ -47,27 +34,6 @@ wait_for "a red digit in the countdown" 3 countdown_digit
 cp "$shots/now.png" "$shots/02-countdown.png"
 
 wait_for "the board after the countdown" 8 grid_shown
-# One line per row of the grid in now.png, one character per cell: '#' where a piece of the
-# snake (or the frog) makes the cell green on average, '.' elsewhere.
-cells() {
-  convert "$shots/now.png" -crop "660x660+${cell_left}+${cell_top}" +repage -scale 20x20 -depth 8 -compress none ppm:- |
-    awk '{ for (i = 1; i <= NF; i++) value[n++] = $i }
-      END {
-        for (r = 0; r < 20; r++) {
-          line = ""
-          for (c = 0; c < 20; c++) {
-            at = 4 + 3 * (20 * r + c)
-            red = value[at] + 0; green = value[at + 1] + 0; blue = value[at + 2] + 0
-            line = line ((green > red + 20 && green > blue + 20) ? "#" : ".")
-          }
-          print line
-        }
-      }'
-}
-# The head's column on row 4: the right end of the first run of snake cells.
-head_column() {
-  cells | awk 'NR == 5 { if (match($0, /##+/)) print RSTART + RLENGTH - 2; else print -1 }'
-}
 look
 first=$(head_column)
 [ "$first" -ge 3 ] || fail "no snake on row 4"

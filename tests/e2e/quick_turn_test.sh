@@ -18,6 +18,8 @@ rm -f "$shots"/*.png "$shots"/*.txt
 logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=board_screen.sh
+source "$(dirname "$0")/board_screen.sh"
 
 # The snake keeps to rows 3 to 6 of the grid. Their cells in now.png, one line per row and one
 # character per cell: H the head (a piece of the snake with dark eyes), # another piece of the

@@ -35,6 +35,15 @@ wait_for() {
   done
 }
 
+# The window's own area on the screen, inside whatever frame a window manager put around it
+# (xdotool counts a reparenting manager's frame twice): sets X, Y, WIDTH and HEIGHT.
+window_area() {
+  eval "$(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { print "X=" $2 + 0 }
+    /Absolute upper-left Y/ { print "Y=" $2 + 0 }
+    /^ *Width:/ { print "WIDTH=" $2 + 0 }
+    /^ *Height:/ { print "HEIGHT=" $2 + 0 }')"
+}
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
@@ -53,7 +62,9 @@ start_game() {
   game_pid=$x_started_pid
   wait_for "the board window" 20 board_shown
   board=$(visible_window 'Jeu du Serpent')
-  read -r left top <<<"$(client_corner "$board")"
+  local X Y WIDTH HEIGHT
+  window_area "$board"
+  left=$X top=$Y
   xdotool windowfocus "$board"
 }
 
@@ -66,22 +77,6 @@ menu() {
   menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
   wait_for "the Fichier menu" 5 menu_open
   xdotool key "$@"
-}
-
-# A screenshot of the whole screen into $logs/now.png, and the colour of one of its pixels as
-# RRGGBB.
-look() { import -window root "$logs/now.png"; }
-pixel() { convert "$logs/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
-
-# Whether a new screenshot shows the grid: its top-left cell is the selected one, in the
-# selection colour. Sets $cell_left and $cell_top, that cell's corner on the screen.
-grid_shown() {
-  look
-  local found
-  found=$(convert "$logs/now.png" -crop "40x80+${left}+${top}" txt:- | awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
-  [ -n "$found" ] || return 1
-  cell_left=$((left + ${found%,*}))
-  cell_top=$((top + ${found#*,}))
 }
 
 # Waits for the program to end and returns its status in $status.

@@ -22,47 +22,14 @@
 #include "platform/qt/pictures.h"
 #include "ui/ufrmplateau.h"
 #include "tests/support/ui_test.h"
+#include "tests/ui/board_fixture.h"
 
 namespace ui::testing {
 
 using test_support::At;
-using test_support::childNamed;
-using test_support::UiTest;
 namespace {
 
 namespace colours = platform::colours;
-
-class BoardTest : public UiTest {
- protected:
-  BoardTest() { board.show(); }
-
-  template <class Widget = QWidget>
-  Widget& part(const char* name) {
-    return childNamed<Widget>(board, name);
-  }
-  QAction& action(const char* name) { return part<QAction>(name); }
-  game::BoardGame& game() { return board.Game(); }
-  platform::TDrawGrid& grid() { return part<platform::TDrawGrid>("Grille"); }
-
-  // "Nouvelle partie" from the menu, the countdown run out.
-  void startGame() { action("Nouveau1").trigger(); }
-  QImage grabGrid() { return grid().grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  // The 32 x 32 pixels of a cell, as the grid shows them.
-  QImage cell(const QImage& grabbed, int col, int row) { return grabbed.copy(grid().cellRect(col, row)); }
-  static QImage picture(const platform::Bitmap& bitmap) {
-    return platform::toImage(bitmap).convertToFormat(QImage::Format_RGB32);
-  }
-  static QImage filled(int width, int height, const QColor& colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-  }
-  void pressOnBoard(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(board.windowHandle(), key, modifiers);
-  }
-
-  Tfrmplateau board;
-};
 
 TEST_F(BoardTest, AtStartOnlyTheMenuBarAndAnEmptyGreyAreaShow) {
   EXPECT_EQ(board.windowTitle(), "Jeu du Serpent");
@@ -79,7 +46,8 @@ TEST_F(BoardTest, AtStartOnlyTheMenuBarAndAnEmptyGreyAreaShow) {
   EXPECT_EQ(part("PaPlateau").palette().color(QPalette::Window), colours::kBtnFace);
 }
 
-TEST_F(BoardTest, TheMenuHasItsTwoListsWithoutAcceleratorsOrShortcuts) {
+// The shortcuts beside the entries: BoardKeysTest.
+TEST_F(BoardTest, TheMenuHasItsTwoListsWithoutAccelerators) {
   const QList<QAction*> bar = board.menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
   const std::vector<std::pair<QString, std::vector<QString>>> expected = {
@@ -91,7 +59,6 @@ TEST_F(BoardTest, TheMenuHasItsTwoListsWithoutAcceleratorsOrShortcuts) {
     for (qsizetype e = 0; e < entries.size(); ++e) {
       EXPECT_EQ(entries[e]->isSeparator(), expected[i].second[static_cast<std::size_t>(e)].isEmpty());
       EXPECT_EQ(entries[e]->text(), expected[i].second[static_cast<std::size_t>(e)]);
-      EXPECT_TRUE(entries[e]->shortcut().isEmpty());
     }
   }
 }

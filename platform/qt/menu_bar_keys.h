@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The desktop's keys for a main window's menu bar, whose titles carry no accelerator: F10 opens
+// the first menu, Alt with the first letter of a menu's title opens that menu, and a lone Alt
+// arms the menu bar (its keyboard navigation) only while the window allows it.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QMainWindow;
+
+namespace platform {
+
+class MenuBarKeys final : public QObject {
+ public:
+  // Watches the window's keys; make it once the window has its menu bar. While
+  // loneAltArmsMenuBar() says no, a lone Alt leaves the menu bar alone, so it never takes the
+  // arrows that follow.
+  MenuBarKeys(QMainWindow& window, std::function<bool()> loneAltArmsMenuBar);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* menuOpenedBy(const QKeyEvent& key) const;
+  void open(QAction& menu);
+
+  QMainWindow& window_;
+  std::function<bool()> loneAltArmsMenuBar_;
+};
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# End to end: the keyboard going to another application during a game, under a window manager
+# (openbox) that hands it between the program and a second X client (xmessage). The help
+# window is the program's own: the game runs on behind it. Another application taking the
+# keyboard pauses a running game as P would; coming back does not resume it, P does. No window
+# of the game takes the keyboard back while the other application has it, the GAME OVER window
+# of a game begun just before included. The window manager's record of the active window
+# (_NET_ACTIVE_WINDOW, logged as it changes) shows every hand-over.
+#   focus_test.sh GAME SCREENSHOT_DIR
+set -euo pipefail
+
+game=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+logs=$shots
+export X_WINDOW_MANAGER=openbox
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+# shellcheck source=board_screen.sh
+source "$(dirname "$0")/board_screen.sh"
+
+countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
+countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
+game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
+game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
+help_shown() { [ -n "$(visible_window Aide)" ]; }
+help_gone() { [ -z "$(visible_window Aide)" ]; }
+# Whether the window is both the window manager's active window and the X keyboard focus.
+keyboard_with() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+holder() { echo "active $(xdotool getactivewindow 2>/dev/null), focus $(xdotool getwindowfocus 2>/dev/null)"; }
+
+# The active window as the window manager records it, one line per change, as decimal ids;
+# none at all for a moment (0) at each hand-over is left out.
+x_start active-windows stdbuf -oL xprop -root -spy _NET_ACTIVE_WINDOW
+activations() {
+  grep -o '0x[0-9a-fA-F]*' "$logs/active-windows.log" | while read -r id; do echo $((id)); done | grep -vx 0
+}
+last_activation_is() { [ "$(activations | tail -n 1)" = "$1" ]; }
+activation_count() { activations | wc -l; }
+# Gives the keyboard to the window, as a player clicking it does, and waits for the window
+# manager's record of it.
+activate() {
+  xdotool windowactivate --sync "$1"
+  wait_for "window $1 active" 5 last_activation_is "$1"
+  wait_for "window $1 holding the keyboard" 5 keyboard_with "$1"
+}
+# Fails if the window manager recorded any window but the other application's as the active
+# one since line $1 of its log.
+kept_away_since() {
+  local during
+  during=$(activations | tail -n +$(($1 + 1)) | grep -vx "$other" | tr '\n' ' ' || true)
+  [ -z "$during" ] || fail "$2: the active window went to $during(other application $other, board $board)"
+}
+
+new_game() {
+  menu Down Return
+  wait_for "the countdown" 5 countdown_shown
+}
+moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
+
+x_start other xmessage -geometry +0+0 "Une autre application"
+other_shown() { [ -n "$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)" ]; }
+wait_for "the other application's window" 10 other_shown
+other=$(xdotool search --onlyvisible --class '^Xmessage$' | head -n 1)
+start_game game
+activate "$board"
+
+# The help window over a running game: the game goes on behind it, to the wall, and the
+# GAME OVER window comes up over the help window.
+new_game
+wait_for "the board after the countdown" 8 grid_shown
+menu Right Return
+wait_for "the help window" 5 help_shown
+wait_for "GAME OVER over the help window, the game having run on behind it" 10 game_over_shown
+wait_for "the game-over window closing" 6 game_over_gone
+help_has_keyboard() { keyboard_with "$(visible_window Aide)"; }
+wait_for "the help window holding the keyboard again" 5 help_has_keyboard
+xdotool key Return
+wait_for "the help window closing on OK" 5 help_gone
+wait_for "the board holding the keyboard after the help" 5 keyboard_with "$board"
+
+# Another application takes the keyboard during a game: the game pauses, the "Pause" label
+# blinks and the snake stands still, and nothing of the game takes the keyboard back.
+new_game
+wait_for "the board after the countdown" 8 grid_shown
+look
+start=$(head_column)
+wait_for "the snake moving" 5 moved_on "$start"
+activate "$other"
+away_from=$(activation_count)
+wait_for "the Pause label, the game paused" 5 pause_shown
+cp "$shots/now.png" "$shots/01-paused-away.png"
+paused_cells=$(cells)
+wait_for "the Pause label blinking off" 3 pause_hidden
+[ "$(cells)" = "$paused_cells" ] || fail "the snake moved on while another application had the keyboard"
+keyboard_with "$other" || fail "a window of the game took the keyboard back: $(holder)"
+
+# Coming back does not resume the game; P does.
+kept_away_since "$away_from" "while away during a game"
+activate "$board"
+wait_for "the Pause label blinking on" 3 pause_shown
+wait_for "the Pause label blinking off" 3 pause_hidden
+[ "$(cells)" = "$paused_cells" ] || fail "coming back to the board resumed the game"
+column=$(head_column)
+xdotool key p
+wait_for "the snake moving on after P" 5 moved_on "$column"
+wait_for "the game-over window" 10 game_over_shown
+wait_for "the game-over window closing" 6 game_over_gone
+
+# A game begun just before the player turns away runs to its end without them: the GAME OVER
+# window comes up over the other application's window and leaves it the keyboard, and the
+# board does not take it back after the countdown or the game over.
+new_game
+activate "$other"
+away_from=$(activation_count)
+wait_for "the countdown closing" 8 countdown_gone
+wait_for "the game-over window" 15 game_over_shown
+game_over_text() { look && shows_red "$(visible_window frmGameOver)"; }
+wait_for "red text in the game-over window" 2 game_over_text
+cp "$shots/now.png" "$shots/02-game-over-away.png"
+keyboard_with "$other" || fail "the game-over window took the keyboard: $(holder)"
+wait_for "the game-over window closing" 6 game_over_gone
+keyboard_with "$other" || fail "the board took the keyboard back after the game over: $(holder)"
+kept_away_since "$away_from" "while away from a countdown to a game over"
+activate "$board"
+
+xdotool key Escape
+wait_exit "on Esc"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "The game paused when another application took the keyboard and no window of it took the keyboard back; screenshots in $shots"
