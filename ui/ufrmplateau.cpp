@@ -45,7 +45,14 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   firstOnCell_.fill(-1);
   nextOnCell_.reserve(firstOnCell_.size());
   Grille->setOnBeginPaint([this] { indexSegmentsByCell(); });
-  connect(ui_->Nouveau1, &QAction::triggered, this, [this] { platform::dispatch([this] { game_->Nouveau1Click(); }); });
+  // A game whose countdown ends while another application has the keyboard starts paused: the
+  // player turned away before it began.
+  connect(ui_->Nouveau1, &QAction::triggered, this, [this] {
+    platform::dispatch([this] {
+      game_->Nouveau1Click();
+      pauseWhileAway();
+    });
+  });
   connect(ui_->Quitter1, &QAction::triggered, this, [this] { platform::dispatch([this] { Quitter1Click(); }); });
   connect(ui_->Aide1, &QAction::triggered, this, [this] { platform::dispatch([this] { Aide1Click(); }); });
   connect(ui_->APropos1, &QAction::triggered, this, [this] { platform::dispatch([this] { APropos1Click(); }); });

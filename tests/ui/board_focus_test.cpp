@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "platform/core/key_codes.h"
 #include "tests/support/window_system.h"
 #include "tests/ui/board_fixture.h"
 
@@ -118,12 +119,16 @@ TEST_F(BoardFocusTest, AWindowClosedWhileAnotherApplicationHasTheKeyboardLeavesI
 TEST_F(BoardFocusTest, AGameEndingWhileAwayShowsGameOverWithoutTakingTheKeyboard) {
   for (const bool away : {false, true}) {
     SCOPED_TRACE(away ? "away" : "at the board");
-    // The player turns away during the countdown: the game begins without them.
+    // The player turns away during the countdown: the game begins paused, without taking the
+    // keyboard back. Should it run on all the same (resumed by the program's own P), it ends
+    // away from the player.
     std::unique_ptr<At> duringCountdown;
     if (away) duringCountdown = std::make_unique<At>(clock, 1500, [] { turnAway(); });
     startGame();
     if (away) {
       EXPECT_TRUE(keyboardElsewhere()) << "the board took the keyboard back after the countdown";
+      EXPECT_TRUE(paused()) << "the game began while the player was away";
+      game().FormKeyDown(platform::kKeyP);
     }
     ASSERT_TRUE(running());
     frogAside();
