@@ -69,7 +69,7 @@ fail() {
 
 # ---- The X server ---------------------------------------------------------------------------
 
-X_DISPLAY=${BENCH_DISPLAY:-} x_session_start "$work" 160
+X_DISPLAY=${BENCH_DISPLAY:-} x_session_start "$work"
 export QT_QPA_PLATFORM=xcb  # the whole-process figures are taken on the X server, whatever the caller's
 
 # ---- Helpers --------------------------------------------------------------------------------

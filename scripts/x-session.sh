@@ -5,7 +5,8 @@
 # the first free display, a window manager when asked for, and the programs started on it, all
 # ended by x_session_stop (which the sourcing script calls from its exit trap).
 #
-#   x_session_start LOG_DIR [FIRST_DISPLAY]   starts the server; exports DISPLAY and XDG_RUNTIME_DIR
+#   x_session_start LOG_DIR                   starts the server; exports DISPLAY, XDG_RUNTIME_DIR
+#                                             and XDG_DATA_HOME
 #   x_start NAME COMMAND...                   starts COMMAND in the background, output in
 #                                             LOG_DIR/NAME.log; its pid in $x_started_pid
 #   x_session_stop                            ends everything started here
@@ -29,24 +30,31 @@ x_session_fail() {
 
 x_session_start() {
   x_session_log_dir=$1
-  local first=${2:-90} display=${X_DISPLAY:-} number
+  local display=${X_DISPLAY:-}
   for tool in Xvfb xdpyinfo; do
     command -v "$tool" >/dev/null || x_session_fail "$tool is missing (make deps)"
   done
-  if [ -z "$display" ]; then
-    for number in $(seq "$first" $((first + 60))); do
-      if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-        display=":$number"
-        break
-      fi
-    done
-    [ -n "$display" ] || x_session_fail "no free X display"
-  fi
   # -noreset: the server keeps its resources (xrdb's Xft.dpi) when its last client leaves.
   local options=(-screen 0 "${X_SCREEN:-1280x1024x24}" -nolisten tcp -noreset)
   [ -n "${X_DPI:-}" ] && options+=(-dpi "$X_DPI")
-  Xvfb "$display" "${options[@]}" >"$x_session_log_dir/xvfb.log" 2>&1 &
-  local server=$!
+  local server number_file=$x_session_log_dir/display-number
+  if [ -n "$display" ]; then
+    Xvfb "$display" "${options[@]}" >"$x_session_log_dir/xvfb.log" 2>&1 &
+    server=$!
+  else
+    # The server takes the first free display itself and says which: two sessions starting at
+    # the same moment never pick the same one.
+    : >"$number_file"
+    Xvfb -displayfd 3 "${options[@]}" 3>"$number_file" >"$x_session_log_dir/xvfb.log" 2>&1 &
+    server=$!
+    for _ in $(seq 200); do
+      [ -s "$number_file" ] && break
+      kill -0 "$server" 2>/dev/null || x_session_fail "Xvfb did not start: $(cat "$x_session_log_dir/xvfb.log")"
+      sleep 0.05
+    done
+    [ -s "$number_file" ] || x_session_fail "Xvfb gave no display number"
+    display=":$(head -n 1 "$number_file")"
+  fi
   x_session_server_pid=$server
   export DISPLAY=$display
   # The session's own runtime and data folders: nothing of the caller's session (a Wayland socket,

@@ -6,8 +6,8 @@
 # (openbox) that hands it between the program and a second X client (xmessage). The help
 # window is the program's own: the game runs on behind it. Another application taking the
 # keyboard pauses a running game as P would; coming back does not resume it, P does. No window
-# of the game takes the keyboard back while the other application has it, the GAME OVER window
-# of a game begun just before included. The window manager's record of the active window
+# of the game takes the keyboard back while the other application has it; a game begun just
+# before the player turned away starts paused. The window manager's record of the active window
 # (_NET_ACTIVE_WINDOW, logged as it changes) shows every hand-over.
 #   focus_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
@@ -112,21 +112,20 @@ wait_for "the snake moving on after P" 5 moved_on "$column"
 wait_for "the game-over window" 10 game_over_shown
 wait_for "the game-over window closing" 6 game_over_gone
 
-# A game begun just before the player turns away runs to its end without them: the GAME OVER
-# window comes up over the other application's window and leaves it the keyboard, and the
-# board does not take it back after the countdown or the game over.
+# A game begun just before the player turns away waits for them: it starts paused once the
+# countdown closes, and the board does not take the keyboard back.
 new_game
 activate "$other"
 away_from=$(activation_count)
 wait_for "the countdown closing" 8 countdown_gone
-wait_for "the game-over window" 15 game_over_shown
-game_over_text() { look && shows_red "$(visible_window frmGameOver)"; }
-wait_for "red text in the game-over window" 2 game_over_text
-cp "$shots/now.png" "$shots/02-game-over-away.png"
-keyboard_with "$other" || fail "the game-over window took the keyboard: $(holder)"
-wait_for "the game-over window closing" 6 game_over_gone
-keyboard_with "$other" || fail "the board took the keyboard back after the game over: $(holder)"
-kept_away_since "$away_from" "while away from a countdown to a game over"
+wait_for "the board after the countdown" 8 grid_shown
+wait_for "the Pause label, the game begun paused" 5 pause_shown
+cp "$shots/now.png" "$shots/02-begun-away.png"
+paused_cells=$(cells)
+wait_for "the Pause label blinking off" 3 pause_hidden
+[ "$(cells)" = "$paused_cells" ] || fail "the game begun while away ran on without the player"
+keyboard_with "$other" || fail "the board took the keyboard back after the countdown: $(holder)"
+kept_away_since "$away_from" "while away from a countdown to a paused game"
 activate "$board"
 
 xdotool key Escape
