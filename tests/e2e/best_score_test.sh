@@ -30,6 +30,24 @@ export X_DATA_HOME=$logs/data
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 scores=$XDG_DATA_HOME/jeu-du-serpent/scores
+# The X server resets itself, keyboard map included, whenever its last client leaves, and turns
+# clients away while it does: a client of the test's own, a one-pixel window off the screen,
+# holds it from here to the end, across the two runs of the program.
+holder=best-score-test-display-holder
+display_held() { [ -n "$(xdotool search --name "^$holder\$" 2>/dev/null)" ]; }
+holder_gone() { ! kill -0 "$holder_pid" 2>/dev/null; }
+for _ in 1 2 3 4 5; do
+  x_start display-holder xev -name "$holder" -geometry 1x1+4000+4000 -event property
+  holder_pid=$x_started_pid
+  wait_for "the display holder" 10 eval 'display_held || holder_gone'
+  display_held && break
+done
+display_held || fail "no X client could hold the display"
+# A French keyboard, as the game's players have, set before the program reads the keyboard's map:
+# the é of the name typed is a key of its own. (On a keyboard without it xdotool maps a spare key
+# for the moment, and the letter is lost whenever the program reads the map after xdotool has
+# restored it.)
+setxkbmap -layout fr || fail "the X server takes no French keyboard map"
 
 # What snake_pilot's readings and plans set, through eval; the corner of cell (0, 0) once found.
 grid="" head_col=-1 head_row=-1 head_facing=Right frog_col=-1 frog_row=-1 paused=0 keys=""
@@ -173,23 +191,30 @@ for row in 1 2 3 4 5; do
 done
 
 # The name window, once drawn (mostly its own grey), in name-window.png; the name typed over the
-# offered one, which comes selected, with real key events (xdotool types the accent through a
-# key it maps for it, and reads the text as UTF-8).
+# offered one, which comes selected, with real key events (xdotool reads the text as UTF-8).
 shoot_name_window() {
   window=$(visible_window 'Meilleur score')
   import -window "$window" "$logs/$1.png"
-  [ "$(convert "$logs/$1.png" -fill black +opaque '#F0F0F0' -fill white -opaque '#F0F0F0' -format '%[fx:mean > 0.5]' info:)" = 1 ]
+  local own_grey
+  own_grey=$(convert "$logs/$1.png" -fill black +opaque '#F0F0F0' -fill white -opaque '#F0F0F0' \
+    -format '%[fx:mean > 0.5]' info:)
+  [ "$own_grey" = 1 ]
 }
 wait_for "the name window" 20 name_window_shown
 wait_for "the name window drawn" 5 shoot_name_window name-window
+setxkbmap -query | grep -q '^layout: *fr$' || fail "the keyboard map is no longer French: $(setxkbmap -query)"
 LC_ALL=C.UTF-8 xdotool type 'Zoé'
-typed_shown() { shoot_name_window name-window-typed && ! same_pictures "$logs/name-window.png" "$logs/name-window-typed.png"; }
+typed_shown() {
+  shoot_name_window name-window-typed && ! same_pictures "$logs/name-window.png" "$logs/name-window-typed.png"
+}
 wait_for "the typed name showing" 5 typed_shown
 xdotool key Return
 wait_for "the name window closing" 10 name_window_gone
 expect_scores "Zoé $score"$'\r\n'"AAAAA 0"$'\r\n'"BBBBB 0"$'\r\n'"CCCCC 0"$'\r\n'"DDDDD 0"
 # The panel shows the new table at once.
-record_shown() { look && crop_row 1 now-row-1 && ! same_pictures "$logs/default-row-1.png" "$logs/now-row-1.png"; }
+record_shown() {
+  look && crop_row 1 now-row-1 && ! same_pictures "$logs/default-row-1.png" "$logs/now-row-1.png"
+}
 wait_for "the panel showing the record" 5 record_shown
 keep board-after-record
 
@@ -207,7 +232,8 @@ cp "$logs/start-of-game.png" "$logs/now.png"
 keep panel-with-record
 # The record takes the first row; the default table moves one row down, its last entry gone.
 crop_row 1 record-row-1
-same_pictures "$logs/default-row-1.png" "$logs/record-row-1.png" && fail "the panel's first row does not show the record"
+same_pictures "$logs/default-row-1.png" "$logs/record-row-1.png" &&
+  fail "the panel's first row does not show the record"
 for row in 2 3 4 5; do
   crop_row $row "record-row-$row"
   same_pictures "$logs/default-row-$((row - 1)).png" "$logs/record-row-$row.png" ||
@@ -218,6 +244,8 @@ wait_for "the name window" 20 name_window_shown
 wait_for "the name window drawn" 5 shoot_name_window name-window-offered
 xdotool key Escape
 wait_for "the name window closing" 10 name_window_gone
+# The offered name is the account's, as the table keeps names: 15 characters at most (an
+# account's name is plain ASCII).
 login=$(id -un)
 login=${login:0:15}
 if [ "$second_score" -gt "$score" ]; then

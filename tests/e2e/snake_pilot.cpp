@@ -19,6 +19,7 @@
 // Shell words on standard output, to be read with eval; exit status 2 for a wrong command line.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -172,9 +173,9 @@ Board readBoard(const QImage& image, int cellLeft, int cellTop) {
 }
 
 bool pauseShown(const QImage& image, int cellLeft, int cellTop) {
-  for (int y = std::max(0, cellTop + kPauseTop); y < std::min(image.height(), cellTop + kPauseTop + kPauseHeight); ++y) {
-    for (int x = std::max(0, cellLeft + kPauseLeft); x < std::min(image.width(), cellLeft + kPauseLeft + kPauseWidth);
-         ++x) {
+  const QRect area = QRect(cellLeft + kPauseLeft, cellTop + kPauseTop, kPauseWidth, kPauseHeight) & image.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
       if ((image.pixel(x, y) & 0xFFFFFF) == (kPauseText & 0xFFFFFF)) return true;
     }
   }
@@ -197,8 +198,9 @@ int readCommand(const QImage& image, int cellLeft, int cellTop) {
 // leaves only the rows below it in that colour: the corner is the one from which the whole board
 // reads.
 int originCommand(const QImage& image, int left, int top, int width, int height) {
-  for (int y = std::max(0, top); y < std::min(image.height(), top + height); ++y) {
-    for (int x = std::max(0, left); x < std::min(image.width(), left + width); ++x) {
+  const QRect area = QRect(left, top, width, height) & image.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
       if ((image.pixel(x, y) & 0xFFFFFF) != (kSelectedCell & 0xFFFFFF)) continue;
       for (const int corner : {y, y - game::CreatePictures().Frog.height()}) {
         if (readBoard(image, x, corner).readable) {
@@ -279,7 +281,9 @@ std::optional<Route> routeToFrog(int headCol, int headRow, Direction travel, int
   }
   if (goal < 0) return std::nullopt;
   Route route;
-  for (int state = goal; state != start; state = previous[state]) route.moves.push_back(static_cast<Direction>(state % 4));
+  for (int state = goal; state != start; state = previous[state]) {
+    route.moves.push_back(static_cast<Direction>(state % 4));
+  }
   std::reverse(route.moves.begin(), route.moves.end());
   return route;
 }
