@@ -47,7 +47,7 @@ package: build
 	cmake --build $(BUILD_DIR) --target check-package
 
 # Fuzzes FUZZ_TARGET (stored_bitmap, the bitmap reader, or score_table, the best-score table)
-# with libFuzzer for SECONDS seconds, built with clang in FUZZ_BUILD_DIR (see fuzz/run.sh;
+# with libFuzzer for SECONDS seconds, built with clang in FUZZ_BUILD_DIR (see fuzz/fuzz.sh;
 # `make test` replays the committed inputs of both).
 SECONDS ?= 60
 FUZZ_BUILD_DIR ?= build-fuzz
@@ -56,7 +56,7 @@ FUZZ_TARGET ?= stored_bitmap
 .PHONY: fuzz
 fuzz:
 	FUZZ_BUILD_DIR=$(abspath $(FUZZ_BUILD_DIR)) FUZZ_WORKERS=$(FUZZ_WORKERS) FUZZ_TARGET=$(FUZZ_TARGET) \
-	  bash fuzz/run.sh $(SECONDS)
+	  bash fuzz/fuzz.sh $(SECONDS)
 
 # The benchmark table (bench/table.sh, whose head lists its settings): the micro-benchmarks, then
 # the game against the bare Qt floor under an X server of its own; about 12 minutes as it stands.

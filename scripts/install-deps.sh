@@ -27,7 +27,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
-# `install-deps.sh fuzz` installs instead what the fuzz target needs (fuzz/run.sh): clang and
+# `install-deps.sh fuzz` installs instead what the fuzz target needs (fuzz/fuzz.sh): clang and
 # its libFuzzer runtime.
 case "${1:-}" in
   "") ;;

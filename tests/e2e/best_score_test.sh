@@ -66,10 +66,6 @@ read_board() { pilot read "$logs/now.png" "$cell_left" "$cell_top"; }
 crop() { convert "$logs/now.png" -crop "$3x$4+$((cell_left + $1))+$((cell_top + $2))" +repage "$logs/$5.png"; }
 same_pictures() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
-countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
-game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
 name_window_shown() { [ -n "$(visible_window 'Meilleur score')" ]; }
 name_window_gone() { [ -z "$(visible_window 'Meilleur score')" ]; }
 

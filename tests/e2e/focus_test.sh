@@ -24,12 +24,6 @@ source "$(dirname "$0")/x_session.sh"
 # shellcheck source=board_screen.sh
 source "$(dirname "$0")/board_screen.sh"
 
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
-countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
-game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
-help_shown() { [ -n "$(visible_window Aide)" ]; }
-help_gone() { [ -z "$(visible_window Aide)" ]; }
 # Whether the window is both the window manager's active window and the X keyboard focus.
 keyboard_with() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 holder() { echo "active $(xdotool getactivewindow 2>/dev/null), focus $(xdotool getwindowfocus 2>/dev/null)"; }

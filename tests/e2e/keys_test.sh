@@ -22,11 +22,6 @@ source "$(dirname "$0")/x_session.sh"
 # shellcheck source=board_screen.sh
 source "$(dirname "$0")/board_screen.sh"
 
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
-game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
-help_shown() { [ -n "$(visible_window Aide)" ]; }
-help_gone() { [ -z "$(visible_window Aide)" ]; }
 menu_open() { [ "$(visible_windows)" -gt "$windows_alone" ]; }
 menu_closed() { [ "$(visible_windows)" -eq "$windows_alone" ]; }
 moved_on() { look; [ "$(head_column)" -gt "$1" ]; }

@@ -95,7 +95,8 @@ if $tells_frame_before_showing; then
   [ "$first_left $first_top" = "$board_left $board_top" ] ||
     fail "the board was first seen at $first_left, $first_top, then moved to $board_left, $board_top"
 fi
-read -r left top <<<"$(client_corner "$board")"
+window_area "$board"
+left=$X top=$Y
 
 # Opens a window from the menu with the keys given, checks its frame's corner, closes it by Ok.
 check_dialog() {

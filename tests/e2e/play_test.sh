@@ -27,7 +27,6 @@ cp "$shots/now.png" "$shots/01-start.png"
 
 # "Fichier", then its first entry, "Nouvelle partie".
 menu Down Return
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
 wait_for "the countdown" 5 countdown_shown
 countdown_digit() { look; shows_red "$(visible_window frmDepart)"; }
 wait_for "a red digit in the countdown" 3 countdown_digit
@@ -55,12 +54,10 @@ eval "$(xdotool getwindowgeometry --shell "$board")"
 convert "$shots/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/board-in-play.png"
 
 # Down to the wall: "GAME OVER", and the grid gone behind it.
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
 wait_for "the game-over window" 10 game_over_shown
 game_over_text() { look; shows_red "$(visible_window frmGameOver)"; }
 wait_for "red text in the game-over window" 2 game_over_text
 cp "$shots/now.png" "$shots/05-game-over.png"
-game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
 wait_for "the game-over window closing" 6 game_over_gone
 look
 cp "$shots/now.png" "$shots/06-over.png"

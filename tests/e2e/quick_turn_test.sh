@@ -108,7 +108,6 @@ paused_look() {
 }
 rows_of() { sed 's/^/    /' "$shots/$1.txt"; }
 
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
 paused_or_over() { paused || game_over_shown; }
 # The game has been resumed and paused again by key events already sent: waits until it has
 # gone on, then for the pause. Fails when the game ended instead.
@@ -119,8 +118,6 @@ look_after_resume() {
   paused_look "$1"
 }
 
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
-countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
 
 # One game: pauses while the snake moves right on row 4, resumes with P and presses Down and
 # Left at once, then looks at the board paused again, stepping a tick at a time. Sets $verdict:

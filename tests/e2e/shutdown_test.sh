@@ -18,10 +18,6 @@ rm -f "$logs"/*.log
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
-countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
-help_shown() { [ -n "$(visible_window Aide)" ]; }
 about_shown() { [ -n "$(visible_window 'A Propos...')" ]; }
 
 new_game() {

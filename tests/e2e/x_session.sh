@@ -47,13 +47,14 @@ window_area() {
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
+# The windows shown over the board, by their captions or names.
+countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
+countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
+game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
+game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
+help_shown() { [ -n "$(visible_window Aide)" ]; }
+help_gone() { [ -z "$(visible_window Aide)" ]; }
 exited() { ! kill -0 "$game_pid" 2>/dev/null; }
-
-# The top-left corner of a window's client area on the screen, as "LEFT TOP". xwininfo's, since
-# xdotool's is off by the frame under a window manager that reparents the window.
-client_corner() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
-}
 
 # Starts the program with its output in $logs/NAME.log and waits for the board; sets $board,
 # $left and $top (the board's client area on the screen).

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/core/key_codes.h"
-#include "tests/support/window_system.h"
-#include "tests/ui/board_fixture.h"
+#include "tests/support/window_activation.h"
+#include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/core/key_codes.h"
-#include "tests/ui/board_fixture.h"
+#include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
 

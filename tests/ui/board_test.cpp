@@ -22,7 +22,7 @@
 #include "platform/qt/pictures.h"
 #include "ui/ufrmplateau.h"
 #include "tests/support/ui_test.h"
-#include "tests/ui/board_fixture.h"
+#include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/support/window_system.h"
+#include "tests/support/window_activation.h"
 
 #include <QWidget>
 #include <QWindow>

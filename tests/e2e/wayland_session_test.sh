@@ -7,7 +7,7 @@
 # be placed, and never tries Wayland; with QT_QPA_PLATFORM=wayland (or -platform wayland) the
 # user's word stands, and here, where no compositor answers, the program says so in one line
 # and ends with status 1.
-#   window_system_test.sh GAME LOG_DIR
+#   wayland_session_test.sh GAME LOG_DIR
 set -euo pipefail
 
 game=$1

@@ -6,7 +6,7 @@
 # them for the given number of seconds (60 unless told), starting from its committed seeds and
 # regressions.
 #
-#   fuzz/run.sh [seconds]
+#   fuzz/fuzz.sh [seconds]
 #   FUZZ_TARGET     stored_bitmap (the bitmap reader, unless told) or score_table (the best-score
 #                   table)
 #   FUZZ_BUILD_DIR  the build folder (build-fuzz/ in the repository unless told); the inputs
@@ -37,19 +37,19 @@ case "$target" in
     value_profile=0    # as much coverage here, at nearly three times the executions per second
     ;;
   *)
-    echo "fuzz/run.sh: FUZZ_TARGET is stored_bitmap or score_table, not '$target'" >&2
+    echo "fuzz/fuzz.sh: FUZZ_TARGET is stored_bitmap or score_table, not '$target'" >&2
     exit 2
     ;;
 esac
 value_profile=${FUZZ_VALUE_PROFILE:-$value_profile}
 for number in "$seconds" "$workers"; do
   if ! [[ "$number" =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: fuzz/run.sh [seconds], with FUZZ_WORKERS a positive count" >&2
+    echo "usage: fuzz/fuzz.sh [seconds], with FUZZ_WORKERS a positive count" >&2
     exit 2
   fi
 done
 if ! [[ "$value_profile" =~ ^[01]$ ]]; then
-  echo "fuzz/run.sh: FUZZ_VALUE_PROFILE is 0 or 1, not '$value_profile'" >&2
+  echo "fuzz/fuzz.sh: FUZZ_VALUE_PROFILE is 0 or 1, not '$value_profile'" >&2
   exit 2
 fi
 
