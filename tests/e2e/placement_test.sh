@@ -122,21 +122,17 @@ for check in "${checks[@]}"; do
     countdown)
       # "Nouvelle partie" with the mouse: the menu is on the screen to be clicked.
       menu Down Return
-      countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
       wait_for "the countdown" 5 countdown_shown
       import -window root "$logs/countdown.png"
       expect_frameless_at countdown "$(visible_window frmDepart)" \
         $(((screen_width - 200) / 2)) $(((screen_height - 90) / 2))
-      countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
       wait_for "the countdown closing" 6 countdown_gone
       ;;
     game-over)
       # The game the countdown started runs into the wall.
-      game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
       wait_for "the game-over window" 20 game_over_shown
       import -window root "$logs/game-over.png"
       expect_frameless_at "game over" "$(visible_window frmGameOver)" 544 468
-      game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
       wait_for "the game-over window closing" 6 game_over_gone
       ;;
     *) fail "unknown check $check" ;;

@@ -6,8 +6,13 @@
 # started on it, polling for what the screen shows, and the menu as a player uses it.
 # Expects $logs (a folder for the logs and screenshots) to be set.
 
+# Says what failed and which windows the screen showed at that moment.
 fail() {
   echo "FAILED: $*" >&2
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "windows shown: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null |
+      grep -v '^$' | tr '\n' '|' || true)" >&2
+  fi
   exit 1
 }
 
@@ -22,6 +27,15 @@ cleanup() {
 trap cleanup EXIT
 
 x_session_start "$logs"
+
+# Best scores that no game of a test can enter: a frog the snake eats by chance on its way to
+# the wall must not bring up the name window in the middle of a test. A test that keeps scores
+# of its own names its data folder (X_DATA_HOME) and starts from the program's default table.
+if [ -z "${X_DATA_HOME:-}" ]; then
+  mkdir -p "$XDG_DATA_HOME/jeu-du-serpent"
+  printf 'AAAAA 50000\r\nBBBBB 40000\r\nCCCCC 30000\r\nDDDDD 20000\r\nEEEEE 10000' \
+    >"$XDG_DATA_HOME/jeu-du-serpent/scores"
+fi
 
 # Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
 # deadline against a hung program, far above what any machine needs.
