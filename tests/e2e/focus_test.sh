@@ -56,6 +56,17 @@ new_game() {
   wait_for "the countdown" 5 countdown_shown
 }
 moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
+# The game paused while the other application has the keyboard: the "Pause" label shows ($1;
+# kept as $2.png), blinks off with the snake where it was ($3 if not), and the keyboard stays
+# with the other application ($4 if not). Sets $paused_cells.
+paused_away() {
+  wait_for "the Pause label, $1" 5 pause_shown
+  cp "$shots/now.png" "$shots/$2.png"
+  paused_cells=$(cells)
+  wait_for "the Pause label blinking off" 3 pause_hidden
+  [ "$(cells)" = "$paused_cells" ] || fail "$3"
+  keyboard_with "$other" || fail "$4: $(holder)"
+}
 
 x_start other xmessage -geometry +0+0 "Une autre application"
 other_shown() { [ -n "$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -n 1)" ]; }
@@ -87,12 +98,8 @@ start=$(head_column)
 wait_for "the snake moving" 5 moved_on "$start"
 activate "$other"
 away_from=$(activation_count)
-wait_for "the Pause label, the game paused" 5 pause_shown
-cp "$shots/now.png" "$shots/01-paused-away.png"
-paused_cells=$(cells)
-wait_for "the Pause label blinking off" 3 pause_hidden
-[ "$(cells)" = "$paused_cells" ] || fail "the snake moved on while another application had the keyboard"
-keyboard_with "$other" || fail "a window of the game took the keyboard back: $(holder)"
+paused_away "the game paused" 01-paused-away "the snake moved on while another application had the keyboard" \
+  "a window of the game took the keyboard back"
 
 # Coming back does not resume the game; P does.
 kept_away_since "$away_from" "while away during a game"
@@ -113,12 +120,8 @@ activate "$other"
 away_from=$(activation_count)
 wait_for "the countdown closing" 8 countdown_gone
 wait_for "the board after the countdown" 8 grid_shown
-wait_for "the Pause label, the game begun paused" 5 pause_shown
-cp "$shots/now.png" "$shots/02-begun-away.png"
-paused_cells=$(cells)
-wait_for "the Pause label blinking off" 3 pause_hidden
-[ "$(cells)" = "$paused_cells" ] || fail "the game begun while away ran on without the player"
-keyboard_with "$other" || fail "the board took the keyboard back after the countdown: $(holder)"
+paused_away "the game begun paused" 02-begun-away "the game begun while away ran on without the player" \
+  "the board took the keyboard back after the countdown"
 kept_away_since "$away_from" "while away from a countdown to a paused game"
 activate "$board"
 

@@ -70,12 +70,7 @@ TEST_F(DocumentFileTest, TheFirstSaveMakesPrivateFoldersAndTheFileWithTheDocumen
   const QString dataFolder = dataHome() + "/home/user/.local/share";
   qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
   std::vector<std::optional<QByteArray>> merged;
-  const auto saved = scores().save(
-      [&](const std::optional<QByteArray>& current) {
-        merged.push_back(current);
-        return std::optional(kDefaultTable);
-      },
-      kNow);
+  const auto saved = saveSeeing(merged, [](const auto&) { return std::optional(kDefaultTable); });
 
   EXPECT_EQ(merged, std::vector<std::optional<QByteArray>>{std::nullopt});
   EXPECT_EQ(saved.document, kDefaultTable);
@@ -143,12 +138,7 @@ TEST_P(SetAsideTest, UnreadableBytesAreSetAsideIntactUnderAFreeName) {
       EXPECT_FALSE(QFile::exists(scoresPath()));
     } else {
       std::vector<std::optional<QByteArray>> merged;
-      const auto saved = scores().save(
-          [&](const std::optional<QByteArray>& current) {
-            merged.push_back(current);
-            return withRecord(current, {"ALICE", 50});
-          },
-          kNow);
+      const auto saved = saveSeeing(merged, [](const auto& current) { return withRecord(current, {"ALICE", 50}); });
       EXPECT_EQ(merged, (std::vector<std::optional<QByteArray>>{kGarbage, std::nullopt}));
       EXPECT_EQ(saved.setAsidePath, expected);
       EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
@@ -206,12 +196,7 @@ TEST_F(DocumentFileTest, AFileOverTheLimitIsSetAsideUnreadAndOneAtTheLimitIsRead
 
     makeTooLarge();
     std::vector<std::optional<QByteArray>> merged;
-    const auto saved = scores().save(
-        [&](const std::optional<QByteArray>& current) {
-          merged.push_back(current);
-          return std::optional(kDefaultTable);
-        },
-        kNow);
+    const auto saved = saveSeeing(merged, [](const auto&) { return std::optional(kDefaultTable); });
     EXPECT_EQ(merged, std::vector<std::optional<QByteArray>>{std::nullopt});
     EXPECT_EQ(saved.setAsidePath, scoresPath() + kStamp + "-2");
     EXPECT_EQ(QFileInfo(scoresPath() + kStamp + "-2").size(), size);

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "platform/qt/document_file.h"
 
@@ -41,6 +43,17 @@ class StorageTest : public ::testing::Test {
   static platform::DocumentFile scores(platform::LockPatience patience = kImpatient) {
     return platform::DocumentFile(platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
                                   kScoresName, patience);
+  }
+  // A save at kNow whose merge gives what `merge` makes of the bytes it is handed; `seen` gets
+  // each of them, in the order the merge was handed them.
+  static platform::DocumentFile::Saved saveSeeing(std::vector<std::optional<QByteArray>>& seen,
+                                                  const platform::DocumentFile::Merge& merge) {
+    return scores().save(
+        [&](const std::optional<QByteArray>& current) {
+          seen.push_back(current);
+          return merge(current);
+        },
+        kNow);
   }
 
  public:
