@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "platform/core/errors.h"
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/best_score_store.h"
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 
 namespace ui {
 

@@ -32,6 +32,7 @@ qt='Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*(\.h)?[>"]|q[a-z_]+\.h[>"]|ui_'
 report "Qt in the pure C++ platform core" "$(offending platform/core "$qt")"
 report "Qt in the game model" "$(offending game "$qt")"
 report "the game model reaching above or beside it" "$(offending game 'platform/qt/|ui/|tests/|bench/')"
+report "storage reaching the windows" "$(offending platform/storage 'platform/qt/|QtWidgets/|QtGui/|Q(Widget|Application|GuiApplication|Window)[>"]')"
 report "the platform reaching above it" "$(offending platform 'game/|ui/|tests/|bench/')"
 report "the program reaching test or benchmark code" "$(offending ui 'tests/|bench/')"
 

@@ -3,7 +3,7 @@
 
 // The document file when all goes well and when its file is unreadable: where it is, what a load
 // and a save write and leave, setting aside, the size limit, and two instances saving at once.
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/core/errors.h"
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 #include "score_tables.h"
 
 int main(int argc, char* argv[]) {

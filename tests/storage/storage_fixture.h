@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 
 namespace storage_test {
 

@@ -27,7 +27,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 #include "score_tables.h"
 #include "storage_fixture.h"
 

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "platform/core/errors.h"
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 #include "score_tables.h"
 #include "storage_fixture.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/document_file.h"
+#include "platform/storage/document_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "platform/core/errors.h"
-#include "platform/qt/file_steps.h"
+#include "platform/storage/file_steps.h"
 
 namespace platform {
 

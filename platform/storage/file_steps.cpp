@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/file_steps.h"
+#include "platform/storage/file_steps.h"
 
 #include <fcntl.h>
 #include <stdio.h>

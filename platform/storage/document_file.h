@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/qt/document_messages.h"
+#include "platform/storage/document_messages.h"
 
 namespace platform {
 
