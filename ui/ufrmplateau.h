@@ -40,6 +40,10 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   explicit Tfrmplateau(game::BestScoreStore* bestScores = nullptr);
   ~Tfrmplateau() override;
 
+  // The window's size in logical pixels, known before the application is made, when the scale
+  // it is drawn at is chosen: its definition's client area and the menu bar above it.
+  static QSize WindowSize();
+
   // The game state and operations of the board.
   game::BoardGame& Game() { return *game_; }
   const game::BoardGame& Game() const { return *game_; }

@@ -3,12 +3,69 @@
 
 #include "platform/qt/screen_density.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "platform/qt/frame_extents.h"
+#include "platform/qt/x_desktop.h"
 
 namespace platform {
 
+namespace {
+
+constexpr int kBaseDpi = 96;
+
+// What the user may set to give Qt a scale or a density of their own, or another way of rounding.
+constexpr const char* kUsersScale[] = {"QT_SCALE_FACTOR",   "QT_SCREEN_SCALE_FACTORS",         "QT_FONT_DPI",
+                                       "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_ENABLE_HIGHDPI_SCALING"};
+
+bool fits(int ratio, const QSize& window, const QMargins& frame, const QSize& available) {
+  return window.width() * ratio + frame.left() + frame.right() <= available.width() &&
+         window.height() * ratio + frame.top() + frame.bottom() <= available.height();
+}
+
+}  // namespace
+
 void useWholeDevicePixelRatios() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+int wholeRatioAt(int dpi) {
+  // In quarters of the base density, so that 1.75 is exact: from .75 up, down below.
+  const int quarters = dpi * 4 / kBaseDpi;
+  const int ratio = quarters / 4 + (quarters % 4 >= 3 ? 1 : 0);
+  return std::max(ratio, 1);
+}
+
+int fittingRatio(int largest, const QSize& window, const QMargins& frame, const QSize& available) {
+  for (int ratio = largest; ratio > 1; --ratio) {
+    if (fits(ratio, window, frame, available)) return ratio;
+  }
+  return 1;
+}
+
+void fitWholeRatioToScreen(const QSize& board, const char* display) {
+  if (std::any_of(std::begin(kUsersScale), std::end(kUsersScale), qEnvironmentVariableIsSet)) return;
+  const std::unique_ptr<XDesktop> desktop = XDesktop::open(display);
+  if (!desktop) return;
+  const int dpi = desktop->dpi();
+  const int desktopRatio = wholeRatioAt(dpi);
+  if (desktopRatio == 1) return;
+
+  const QSize available = desktop->available().size();
+  int ratio = fittingRatio(desktopRatio, board, {}, available);
+  if (ratio > 1) {
+    // Only a board that fits without its frame needs the frame measured; the board's own
+    // window then takes this answer instead of asking again.
+    if (const std::optional<QMargins> frame = desktop->frameOfWindow(board * ratio)) {
+      ratio = fittingRatio(ratio, board, *frame, available);
+      expectFrameOfMainWindow(*frame);
+    }
+  }
+  if (ratio < desktopRatio) qputenv("QT_FONT_DPI", QByteArray::number(kBaseDpi * ratio));
 }
 
 }  // namespace platform
