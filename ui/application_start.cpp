@@ -117,7 +117,7 @@ ApplicationStart startApplication(int& argc, char* argv[]) {
   if (choice == WindowSystemChoice::NoDisplay) return endWith(1, windowSystemFailureLine(choice, environment), stderr);
   if (choice == WindowSystemChoice::X11) qputenv("QT_QPA_PLATFORM", "xcb");
   if (opensOnX(choice, environment)) {
-    platform::fitWholeRatioToScreen(Tfrmplateau::WindowSize(),
+    platform::fitWholeRatioToScreen(Tfrmplateau::DesignedGeometry(),
                                     commandLine.display ? commandLine.display->c_str() : nullptr);
   }
 

@@ -40,9 +40,10 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   explicit Tfrmplateau(game::BestScoreStore* bestScores = nullptr);
   ~Tfrmplateau() override;
 
-  // The window's size in logical pixels, known before the application is made, when the scale
-  // it is drawn at is chosen: its definition's client area and the menu bar above it.
-  static QSize WindowSize();
+  // Where the window's definition places it, and its size, in logical pixels: its client area
+  // and the menu bar above it. Known before the application is made, when the scale the window
+  // is drawn at is chosen.
+  static QRect DesignedGeometry();
 
   // The game state and operations of the board.
   game::BoardGame& Game() { return *game_; }

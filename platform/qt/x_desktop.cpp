@@ -85,47 +85,40 @@ int XDesktop::dpi() const {
   return dpi && *dpi > 0 ? *dpi : kQtDefaultDpi;
 }
 
-QRect XDesktop::available() const {
+std::vector<Monitor> XDesktop::monitors() const {
   xcb_connection_t* connection = connection_->connection;
   const xcb_window_t root = connection_->screen->root;
-  QRect monitor(0, 0, connection_->screen->width_in_pixels, connection_->screen->height_in_pixels);
-
-  // The monitors (RandR 1.5), as Qt makes its screens of them; the requests go out together.
-  const char workAreaName[] = "_NET_WORKAREA";
-  const xcb_intern_atom_cookie_t workAreaAtom =
-      xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(workAreaName)), workAreaName);
+  const std::vector<Monitor> wholeScreen{
+      {QRect(0, 0, connection_->screen->width_in_pixels, connection_->screen->height_in_pixels), true}};
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &xcb_randr_id);
-  if (randr != nullptr && randr->present) {
-    const Reply<xcb_randr_query_version_reply_t> version(
-        xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
-    if (version && (version->major_version > 1 || version->minor_version >= 5)) {
-      const Reply<xcb_randr_get_monitors_reply_t> monitors(
-          xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
-      if (monitors) {
-        bool found = false;
-        for (auto each = xcb_randr_get_monitors_monitors_iterator(monitors.get()); each.rem > 0;
-             xcb_randr_monitor_info_next(&each)) {
-          const xcb_randr_monitor_info_t& info = *each.data;
-          if (!found || info.primary) {
-            monitor = QRect(info.x, info.y, info.width, info.height);
-            found = true;
-          }
-          if (info.primary) break;
-        }
-      }
-    }
+  if (randr == nullptr || !randr->present) return wholeScreen;
+  const Reply<xcb_randr_query_version_reply_t> version(
+      xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+  if (!version || (version->major_version == 1 && version->minor_version < 5)) return wholeScreen;
+  const Reply<xcb_randr_get_monitors_reply_t> reply(
+      xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1), nullptr));
+  if (!reply) return wholeScreen;
+  std::vector<Monitor> monitors;
+  for (auto each = xcb_randr_get_monitors_monitors_iterator(reply.get()); each.rem > 0;
+       xcb_randr_monitor_info_next(&each)) {
+    const xcb_randr_monitor_info_t& info = *each.data;
+    monitors.push_back({QRect(info.x, info.y, info.width, info.height), info.primary != 0});
   }
+  return monitors.empty() ? wholeScreen : monitors;
+}
 
-  const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(connection, workAreaAtom, nullptr));
-  if (!atom || atom->atom == XCB_ATOM_NONE) return monitor;
-  const Reply<xcb_get_property_reply_t> workArea = rootProperty(connection, root, atom->atom, XCB_ATOM_CARDINAL, 4);
-  if (!workArea || workArea->format != 32 || xcb_get_property_value_length(workArea.get()) < 16) return monitor;
-  // The first desktop's, as Qt reads it.
+std::optional<QRect> XDesktop::workArea() const {
+  xcb_connection_t* connection = connection_->connection;
+  const char name[] = "_NET_WORKAREA";
+  const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+  if (!atom || atom->atom == XCB_ATOM_NONE) return std::nullopt;
+  const Reply<xcb_get_property_reply_t> workArea =
+      rootProperty(connection, connection_->screen->root, atom->atom, XCB_ATOM_CARDINAL, 4);
+  if (!workArea || workArea->format != 32 || xcb_get_property_value_length(workArea.get()) < 16) return std::nullopt;
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(workArea.get()));
-  const QRect free(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-                   static_cast<int>(values[3]));
-  const QRect both = monitor.intersected(free);
-  return both.isEmpty() ? monitor : both;
+  return QRect(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+               static_cast<int>(values[3]));
 }
 
 std::optional<QMargins> XDesktop::frameOfWindow(const QSize& size) const {

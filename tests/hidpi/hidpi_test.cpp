@@ -196,7 +196,7 @@ TEST_F(HighDensityTest, EveryWindowIsRatioTimesItsSizeInDevicePixelsAndLaidOutAs
 }
 
 TEST_F(HighDensityTest, TheBoardWindowIsAsLargeAsTheScaleWasChosenFor) {
-  EXPECT_EQ(board.size(), Tfrmplateau::WindowSize()) << "logical pixels, menu bar included";
+  EXPECT_EQ(board.size(), Tfrmplateau::DesignedGeometry().size()) << "logical pixels, menu bar included";
 }
 
 // Device pixel d (0 to the ratio - 1) of logical pixel `logical` along a line of a grab.
