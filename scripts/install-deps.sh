@@ -9,6 +9,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxcb1-dev
+  # the monitors of the X screen, read before Qt starts to choose the scale the board fits at
+  libxcb-randr0-dev
   # run: the window system plugins and the fonts the windows ask for
   qt6-qpa-plugins fontconfig fonts-comic-neue fonts-dejavu-core fonts-liberation
   # test and measure

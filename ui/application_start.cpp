@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/screen_density.h"
 #include "ui/command_line.h"
+#include "ui/ufrmplateau.h"
 #include "ui/window_system.h"
 
 namespace ui {
@@ -87,6 +89,14 @@ ApplicationStart endWith(int exitStatus, const std::string& text, std::FILE* str
   return {nullptr, exitStatus};
 }
 
+// Whether Qt is going to open its xcb platform: the first of the platforms named, before its options.
+bool opensOnX(WindowSystemChoice choice, const DisplayEnvironment& environment) {
+  if (choice == WindowSystemChoice::X11) return true;
+  if (choice != WindowSystemChoice::AsChosen || !environment.chosenPlatform) return false;
+  const std::string& named = *environment.chosenPlatform;
+  return named.substr(0, named.find_first_of(":;")) == "xcb";
+}
+
 }  // namespace
 
 ApplicationStart startApplication(int& argc, char* argv[]) {
@@ -106,6 +116,10 @@ ApplicationStart startApplication(int& argc, char* argv[]) {
   const WindowSystemChoice choice = chooseWindowSystem(environment);
   if (choice == WindowSystemChoice::NoDisplay) return endWith(1, windowSystemFailureLine(choice, environment), stderr);
   if (choice == WindowSystemChoice::X11) qputenv("QT_QPA_PLATFORM", "xcb");
+  if (opensOnX(choice, environment)) {
+    platform::fitWholeRatioToScreen(Tfrmplateau::DesignedGeometry(),
+                                    commandLine.display ? commandLine.display->c_str() : nullptr);
+  }
 
   const StartMessages held(windowSystemFailureLine(choice, environment));
   return {std::make_unique<QApplication>(argc, argv), 0};

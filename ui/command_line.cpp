@@ -103,6 +103,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
       value = arguments[++at];
     }
     if (named.option->name == "platform") line.platform = std::string(*value);
+    if (named.option->name == "display") line.display = std::string(*value);
   }
   return line;
 }

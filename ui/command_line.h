@@ -19,6 +19,8 @@ struct CommandLine {
   CommandLineRequest request = CommandLineRequest::Play;
   // The value of the last -platform, when the line names a Qt platform plugin.
   std::optional<std::string> platform;
+  // The value of the last -display: the X display Qt's xcb platform opens.
+  std::optional<std::string> display;
   // Why the line is refused, in French, naming the argument; empty unless refused.
   std::string refusal;
 };

@@ -27,6 +27,13 @@
 #include "ui/ufrmMeilleurScore.h"
 #include "ui_frmplateau.h"
 
+QRect Tfrmplateau::DesignedGeometry() {
+  // The menu bar's height with the window's 11-pixel font, the same at every density.
+  constexpr int kMenuBarHeight = 18;
+  return {SERPENT_BOARD_LEFT, SERPENT_BOARD_TOP, SERPENT_BOARD_CLIENT_WIDTH,
+          SERPENT_BOARD_CLIENT_HEIGHT + kMenuBarHeight};
+}
+
 Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
     : ui_(std::make_unique<Ui::frmplateau>()), bestScores_(bestScores) {
   ui_->setupUi(this);

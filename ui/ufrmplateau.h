@@ -40,6 +40,11 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   explicit Tfrmplateau(game::BestScoreStore* bestScores = nullptr);
   ~Tfrmplateau() override;
 
+  // Where the window's definition places it, and its size, in logical pixels: its client area
+  // and the menu bar above it. Known before the application is made, when the scale the window
+  // is drawn at is chosen.
+  static QRect DesignedGeometry();
+
   // The game state and operations of the board.
   game::BoardGame& Game() { return *game_; }
   const game::BoardGame& Game() const { return *game_; }

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -47,13 +48,21 @@ std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t w
   return {values, values + reply->value_len};
 }
 
+std::optional<QMargins> mainWindowFrame;
+
 }  // namespace
+
+void expectFrameOfMainWindow(const QMargins& frame) { mainWindowFrame = frame; }
 
 std::optional<QMargins> frameExtentsBeforeMapping(QWindow& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr) return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
-  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (mainWindowFrame && window.type() == Qt::Window) return std::exchange(mainWindowFrame, std::nullopt);
+  return frameExtentsBeforeMapping(x11->connection(), static_cast<std::uint32_t>(window.winId()));
+}
+
+std::optional<QMargins> frameExtentsBeforeMapping(xcb_connection_t* connection, std::uint32_t window) {
+  const auto id = static_cast<xcb_window_t>(window);
   const Reply<xcb_get_geometry_reply_t> geometry(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
   if (!geometry) return std::nullopt;
@@ -76,8 +85,8 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWindow& window) {
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
 
-  // The answer is a property the window manager sets on the window; Qt reads the connection's
-  // events on a thread of its own, so the property is looked at until it is there.
+  // The answer is a property the window manager sets on the window. It is looked at until it is
+  // there rather than awaited as an event: Qt reads its connection's events on a thread of its own.
   const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
   for (;;) {
     const std::vector<std::uint32_t> widths = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <QMargins>
+#include <cstdint>
 #include <optional>
 
 class QWindow;
+struct xcb_connection_t;
 
 namespace platform {
 
@@ -17,5 +19,12 @@ namespace platform {
 // within a fraction of a second; none when the windows are not on X, or the window manager does
 // not say.
 std::optional<QMargins> frameExtentsBeforeMapping(QWindow& window);
+
+// The same question for a window of any X connection.
+std::optional<QMargins> frameExtentsBeforeMapping(xcb_connection_t* connection, std::uint32_t window);
+
+// The frame measured for the board before the application was made, handed to the board's own
+// window so that the window manager is asked once: the first normal top-level window takes it.
+void expectFrameOfMainWindow(const QMargins& frame);
 
 }  // namespace platform

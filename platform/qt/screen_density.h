@@ -3,8 +3,14 @@
 
 // How the windows follow the desktop's density: Qt scales the 96-dpi layouts by a device pixel
 // ratio that is always a whole number, so that the 32-pixel cells, their one-pixel lines and the
-// pictures stay crisp and even at every desktop scale.
+// pictures stay crisp and even at every desktop scale; and no larger than lets the board, with
+// its frame, fit the screen it opens on.
 #pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -12,5 +18,42 @@ namespace platform {
 // up from .75 (1.75 gives 2, 2.5 gives 2). QT_SCALE_FACTOR, when the user sets it, still applies.
 // Call before the application object is made: Qt reads the policy when it makes it.
 void useWholeDevicePixelRatios();
+
+// The whole ratio a desktop density (dots per inch, 96 at a scale of 1) rounds to, at least 1.
+int wholeRatioAt(int dpi);
+
+// A monitor of the desktop, in device pixels.
+struct Monitor {
+  QRect geometry;
+  bool primary = false;
+};
+
+// The screens and the free area of a desktop, in device pixels.
+struct Desktop {
+  std::vector<Monitor> monitors;
+  std::optional<QRect> workArea;  // none: the whole of every monitor is free
+};
+
+// The monitor a top-level window designed at `designed` (logical pixels) opens on when drawn at
+// `ratio`, picked as Qt picks it: the primary (or the first, when none is) if its area in logical
+// pixels, from its corner, holds the window's centre; else the first that holds it; else the
+// last the window overlaps; else the primary. Qt puts the board where its definition places it.
+// `monitors` holds one at least.
+const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors, const QRect& designed, int ratio);
+
+// The largest whole ratio, not above `largest`, at which the window designed at `designed`
+// (logical pixels) with its frame fits the free part of the monitor it opens on at that ratio;
+// 1 when none does. The frame is the window manager's, in device pixels, the same at every ratio.
+int fittingRatio(int largest, const QRect& designed, const QMargins& frame, const Desktop& desktop);
+
+// On X, before the application object is made: the desktop's density, its monitors and free
+// area and, when the board could be drawn larger than at 1, the frame around it, read on the
+// display (null: DISPLAY); then, where the board at the desktop's ratio would not fit, Qt is told
+// the density of the largest ratio that fits (QT_FONT_DPI), so that it draws every window, and
+// its texts, as on a desktop of that scale. `board` is where the board's definition places it and
+// its size, menu bar included, in logical pixels. A scale or density the user gave Qt
+// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, ...) is left to apply alone; so is a
+// display that does not answer, which Qt then reports.
+void fitWholeRatioToScreen(const QRect& board, const char* display);
 
 }  // namespace platform

@@ -55,9 +55,12 @@ constexpr struct {
   int ratio;
 } kRatioAtDpi[] = {{96, 1}, {120, 1}, {144, 1}, {168, 2}, {192, 2}, {240, 2}};
 
-// The desktop density of the run: the logical dpi of the offscreen screen its configuration file
-// describes (QT_QPA_PLATFORM=offscreen:configfile=...), the platform's 96 without one.
+// The desktop density of the run: QT_FONT_DPI where the run sets it, as the game does to draw a
+// board that would not fit at the desktop's ratio at a smaller one; else the logical dpi of the
+// offscreen screen its configuration file describes (QT_QPA_PLATFORM=offscreen:configfile=...),
+// the platform's 96 without one.
 int desktopDpi() {
+  if (qEnvironmentVariableIsSet("QT_FONT_DPI")) return qEnvironmentVariableIntValue("QT_FONT_DPI");
   const QLatin1String configFile("configfile=");
   for (const QString& option : qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(':'))) {
     if (!option.startsWith(configFile)) continue;
@@ -190,6 +193,10 @@ TEST_F(HighDensityTest, EveryWindowIsRatioTimesItsSizeInDevicePixelsAndLaidOutAs
       delete window.data();
     }
   }
+}
+
+TEST_F(HighDensityTest, TheBoardWindowIsAsLargeAsTheScaleWasChosenFor) {
+  EXPECT_EQ(board.size(), Tfrmplateau::DesignedGeometry().size()) << "logical pixels, menu bar included";
 }
 
 // Device pixel d (0 to the ratio - 1) of logical pixel `logical` along a line of a grab.

@@ -24,6 +24,7 @@ struct LineCase {
   CommandLineRequest request;
   const char* platform = nullptr;  // the -platform value found, if any
   const char* named = nullptr;     // what a refusal must quote
+  const char* display = nullptr;   // the -display value found, if any
 };
 // Test names show the case by its name, not as raw bytes.
 void PrintTo(const LineCase& testCase, std::ostream* out) { *out << testCase.name; }
@@ -40,13 +41,14 @@ const LineCase kLines[] = {
     {"PlatformWithItsOptions", {"-platform", "xcb:nograb"}, CommandLineRequest::Play, "xcb:nograb"},
     {"TheLastPlatformCounts", {"-platform", "xcb", "-platform", "wayland"}, CommandLineRequest::Play, "wayland"},
     {"AValueIsTakenWhateverItLooksLike", {"-qwindowtitle", "--help"}, CommandLineRequest::Play},
-    {"DisplayTakesAValue", {"-display", ":1"}, CommandLineRequest::Play},
+    {"DisplayTakesAValue", {"-display", ":1"}, CommandLineRequest::Play, nullptr, nullptr, ":1"},
+    {"TheLastDisplayCounts", {"--display", ":1", "-display", ":2"}, CommandLineRequest::Play, nullptr, nullptr, ":2"},
     {"EveryDocumentedQtOption",
      {"-platformpluginpath", "/p", "-platformtheme", "t", "-plugin", "evdevmouse", "-qwindowgeometry", "1x1+0+0",
       "-qwindowicon", "i", "-qwindowtitle", "t", "-reverse", "-session", "s", "-display", ":0", "-geometry", "1x1",
       "-style", "fusion", "-style=fusion", "-stylesheet", "s.qss", "-stylesheet=s.qss", "-widgetcount",
       "-qmljsdebugger=port:1234", "--reverse"},
-     CommandLineRequest::Play},
+     CommandLineRequest::Play, nullptr, nullptr, ":0"},
     {"AnEndOfOptionsAlone", {"--"}, CommandLineRequest::Play},
     {"UnknownLongOption", {"--bogus"}, CommandLineRequest::Refuse, nullptr, "--bogus"},
     {"UnknownShortOption", {"-x"}, CommandLineRequest::Refuse, nullptr, "-x"},
@@ -73,6 +75,11 @@ TEST_P(CommandLineTest, AsksForWhatItSays) {
     EXPECT_EQ(parsed.platform, std::string(line.platform));
   } else {
     EXPECT_FALSE(parsed.platform.has_value());
+  }
+  if (line.display) {
+    EXPECT_EQ(parsed.display, std::string(line.display));
+  } else {
+    EXPECT_FALSE(parsed.display.has_value());
   }
   if (line.named) {
     EXPECT_NE(parsed.refusal.find(std::string("« ") + line.named + " »"), std::string::npos) << parsed.refusal;

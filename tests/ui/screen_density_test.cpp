@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The whole ratio the board is drawn at: the desktop's density rounded to a whole number, then
+// lowered until the board window with the window manager's frame fits the free part of the
+// screen, as a table of screens, densities, frames and panels.
+#include "platform/qt/screen_density.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/ufrmplateau.h"
+
+namespace ui::testing {
+namespace {
+
+constexpr QMargins kNone;
+constexpr QMargins kOpenbox(1, 32, 1, 1);  // what openbox draws at 168 and 192 dpi
+
+TEST(ScreenDensity, ADesktopScaleRoundsDownBelowThreeQuartersAndUpFromThere) {
+  const struct {
+    int dpi;
+    int ratio;
+  } cases[] = {{72, 1}, {96, 1}, {120, 1}, {144, 1}, {167, 1}, {168, 2}, {192, 2},
+               {239, 2}, {240, 2}, {263, 2}, {264, 3}, {288, 3}, {384, 4}};
+  for (const auto& [dpi, ratio] : cases) EXPECT_EQ(platform::wholeRatioAt(dpi), ratio) << dpi << " dpi";
+}
+
+// One monitor of that size at the corner of the X screen, all of it free.
+platform::Desktop one(int width, int height) { return {{{QRect(0, 0, width, height), true}}, std::nullopt}; }
+
+TEST(ScreenDensity, TheBoardIsDrawnAtTheLargestRatioAtWhichItFitsWithItsFrame) {
+  const struct Case {
+    const char* what;
+    int dpi;
+    platform::Desktop desktop;
+    QMargins frame;
+    int ratio;
+  } cases[] = {
+      {"1920 x 1080 at 175 %", 168, one(1920, 1080), kOpenbox, 1},
+      {"1920 x 1080 at 200 %", 192, one(1920, 1080), kOpenbox, 1},
+      {"1920 x 1080 at 200 %, no window manager", 192, one(1920, 1080), kNone, 1},
+      {"3840 x 2160 at 175 %", 168, one(3840, 2160), kOpenbox, 2},
+      {"2560 x 1600 at 200 %", 192, one(2560, 1600), kNone, 2},
+      {"2560 x 1440 at 200 %: 1362 and a frame of 33 leave 45 pixels", 192, one(2560, 1440), kOpenbox, 2},
+      {"2560 x 1440 at 200 % under a 48-pixel panel", 192,
+       {{{QRect(0, 0, 2560, 1440), true}}, QRect(0, 48, 2560, 1392)}, kOpenbox, 1},
+      {"the frame's height just fits", 192, one(2560, 1362 + 33), kOpenbox, 2},
+      {"one pixel short of the frame's height", 192, one(2560, 1362 + 32), kOpenbox, 1},
+      {"one pixel short of the frame's width", 192, one(1688 + 1, 2000), kOpenbox, 1},
+      {"3840 x 2160 at 300 %", 288, one(3840, 2160), kOpenbox, 3},
+      {"2560 x 1440 at 300 %: 2 fits, 3 does not", 288, one(2560, 1440), kOpenbox, 2},
+      {"a screen smaller than the board at 1", 192, one(800, 600), kOpenbox, 1},
+      {"150 % on a large screen stays at 1", 144, one(3840, 2160), kOpenbox, 1},
+      {"250 % on a large screen", 240, one(3840, 2160), kOpenbox, 2},
+      {"a large primary monitor at the corner, a small one beside it", 168,
+       {{{QRect(0, 0, 3840, 2160), true}, {QRect(3840, 0, 1920, 1080), false}}, std::nullopt}, kOpenbox, 2},
+      // The board opens where its definition places it, on the small monitor at the corner.
+      {"a small monitor at the corner, a large primary one beside it", 168,
+       {{{QRect(0, 0, 1920, 1080), false}, {QRect(1920, 0, 3840, 2160), true}}, std::nullopt}, kOpenbox, 1},
+      {"a 48-pixel panel across two monitors at 200 %", 192,
+       {{{QRect(0, 0, 2560, 1440), true}, {QRect(2560, 0, 2560, 1440), false}}, QRect(0, 0, 5120, 1392)}, kOpenbox, 1},
+  };
+  ASSERT_EQ(Tfrmplateau::DesignedGeometry(), QRect(350, 157, 844, 681)) << "the cases are worked out for this board";
+  for (const Case& c : cases) {
+    const int desktopRatio = platform::wholeRatioAt(c.dpi);
+    EXPECT_EQ(platform::fittingRatio(desktopRatio, Tfrmplateau::DesignedGeometry(), c.frame, c.desktop), c.ratio)
+        << c.what;
+  }
+}
+
+TEST(ScreenDensity, TheBoardOpensOnTheMonitorQtPutsItsDesignedPlaceOn) {
+  const QRect board = Tfrmplateau::DesignedGeometry();  // its centre at (771, 497)
+  const std::vector<platform::Monitor> besideAPrimary = {{QRect(0, 0, 1920, 1080), false},
+                                                         {QRect(1920, 0, 3840, 2160), true}};
+  const std::vector<platform::Monitor> primaryAtTheCorner = {{QRect(0, 0, 3840, 2160), true},
+                                                             {QRect(3840, 0, 1920, 1080), false}};
+  const std::vector<platform::Monitor> awayFromTheCorner = {{QRect(3000, 0, 1920, 1080), false},
+                                                            {QRect(5000, 0, 1920, 1080), true}};
+  const struct Case {
+    const char* what;
+    const std::vector<platform::Monitor>& monitors;
+    int ratio;
+    QRect monitor;
+  } cases[] = {
+      {"the monitor at the corner holds the centre", besideAPrimary, 1, QRect(0, 0, 1920, 1080)},
+      {"still at 2, in its 960 x 540 logical pixels", besideAPrimary, 2, QRect(0, 0, 1920, 1080)},
+      {"at 3 its 640 x 360 miss the centre, but the board overlaps them", besideAPrimary, 3, QRect(0, 0, 1920, 1080)},
+      {"the primary holds the centre", primaryAtTheCorner, 2, QRect(0, 0, 3840, 2160)},
+      {"none holds or meets the board: the primary", awayFromTheCorner, 1, QRect(5000, 0, 1920, 1080)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::monitorOpenedOn(c.monitors, board, c.ratio).geometry, c.monitor) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
