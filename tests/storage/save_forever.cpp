@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   std::atomic_ref<std::int64_t> saved(*static_cast<std::int64_t*>(mapped));
 
   const platform::DocumentFile scores(
-      platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
+      *platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
       {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
   const auto next = [](const std::optional<QByteArray>& current) -> std::optional<QByteArray> {
     if (!current) return storage_test::sequenceTable(0);

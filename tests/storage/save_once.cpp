@@ -31,8 +31,10 @@ int main(int argc, char* argv[]) {
   const bool hold = argc > 3 && std::string(argv[3]) == "hold";
 
   const platform::DocumentFile scores(
-      platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
-      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
+      *platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
+      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")},
+      // A live holder is always waited for: another save_once of the test, released at once.
+      platform::LockPatience{std::chrono::minutes(1), 601, {}});
   std::cout << "saving" << std::endl;
   try {
     scores.save(
