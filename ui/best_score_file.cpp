@@ -43,7 +43,8 @@ game::BestScores BestScoreFile::Load() {
     const platform::DocumentFile::Loaded loaded =
         file_->load([](const QByteArray& bytes) { return readTable(bytes).has_value(); }, QDateTime::currentDateTime());
     if (loaded.setAsidePath) {
-      notice_ = platform::setAsideNotice(kBestScores, file_->path(), *loaded.setAsidePath, kDefaultTableUsed).toStdString();
+      notice_ =
+          platform::setAsideNotice(kBestScores, file_->path(), *loaded.setAsidePath, kDefaultTableUsed).toStdString();
     }
     if (loaded.document) {
       if (std::optional<game::BestScores> table = readTable(*loaded.document)) return *table;
@@ -56,7 +57,8 @@ game::BestScores BestScoreFile::Load() {
 
 game::BestScores BestScoreFile::Save(const game::ScoreEntry& record) {
   if (!file_) {
-    if (std::exchange(toldKeptForTheRun_, true) == false) platform::reportError(platform::kKeptForTheRunOnly.toStdString());
+    // Said once: the later records of the run go to the same table without a word.
+    if (!std::exchange(toldKeptForTheRun_, true)) platform::reportError(platform::kKeptForTheRunOnly.toStdString());
     kept_.Insert(record);
     return kept_;
   }

@@ -33,7 +33,7 @@ QString lockNotOurs(const QString& lockPath, const QString& kind);
 QString lockOfAnotherAccount(const QString& lockPath);
 // Said once, at the first save, when the account has no home to keep the file in.
 inline const QString kKeptForTheRunOnly = QStringLiteral(
-    "Les meilleurs scores ne sont gardés que jusqu'à la fin de cette partie\u00A0: aucun dossier personnel n'est "
+    "Les meilleurs scores ne seront gardés que jusqu'à la fermeture du jeu\u00A0: aucun dossier personnel n'est "
     "connu pour les enregistrer (ni XDG_DATA_HOME, ni HOME, ni le dossier du compte).");
 
 // « Impossible d'enregistrer les meilleurs scores dans /…/scores : permission refusée. »

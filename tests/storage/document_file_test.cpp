@@ -264,7 +264,9 @@ TEST_F(DocumentFileTest, TheNextSaveRemovesTheProgramsOwnLeftoversAndNothingElse
   for (QString line : before) {
     if (line.startsWith(".scores.saving-1234-0123456789abcdef:") ||
         line.startsWith(".scores.saving-99999999-")) continue;
-    if (line.startsWith("scores: ")) line = "scores: " + QString::fromLatin1(withRecord(kDefaultTable, {"ALICE", 50})->toHex());
+    if (line.startsWith("scores: ")) {
+      line = "scores: " + QString::fromLatin1(withRecord(kDefaultTable, {"ALICE", 50})->toHex());
+    }
     expected << line;
   }
   expected << "scores.lock: ";
