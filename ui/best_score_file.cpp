@@ -24,18 +24,27 @@ QByteArray bytesOf(const game::BestScores& table) { return QByteArray::fromStdSt
 
 }  // namespace
 
-BestScoreFile::BestScoreFile(const QString& path) : file_(path, kBestScores) {}
+BestScoreFile::BestScoreFile(const std::optional<QString>& path) {
+  if (path) file_.emplace(*path, kBestScores);
+}
 
-QString BestScoreFile::defaultPath() {
+std::optional<QString> BestScoreFile::defaultPath() {
   return platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores"));
 }
 
+std::optional<QString> BestScoreFile::path() const {
+  if (!file_) return std::nullopt;
+  return file_->path();
+}
+
 game::BestScores BestScoreFile::Load() {
+  if (!file_) return kept_;
   try {
     const platform::DocumentFile::Loaded loaded =
-        file_.load([](const QByteArray& bytes) { return readTable(bytes).has_value(); }, QDateTime::currentDateTime());
+        file_->load([](const QByteArray& bytes) { return readTable(bytes).has_value(); }, QDateTime::currentDateTime());
     if (loaded.setAsidePath) {
-      notice_ = platform::setAsideNotice(kBestScores, file_.path(), *loaded.setAsidePath, kDefaultTableUsed).toStdString();
+      notice_ =
+          platform::setAsideNotice(kBestScores, file_->path(), *loaded.setAsidePath, kDefaultTableUsed).toStdString();
     }
     if (loaded.document) {
       if (std::optional<game::BestScores> table = readTable(*loaded.document)) return *table;
@@ -47,6 +56,12 @@ game::BestScores BestScoreFile::Load() {
 }
 
 game::BestScores BestScoreFile::Save(const game::ScoreEntry& record) {
+  if (!file_) {
+    // Said once: the later records of the run go to the same table without a word.
+    if (!std::exchange(toldKeptForTheRun_, true)) platform::reportError(platform::kKeptForTheRunOnly.toStdString());
+    kept_.Insert(record);
+    return kept_;
+  }
   unsaved_.push_back(record);
   const auto merge = [this](const std::optional<QByteArray>& current) -> std::optional<QByteArray> {
     std::optional<game::BestScores> table = current ? readTable(*current) : game::BestScores::Default();
@@ -54,12 +69,12 @@ game::BestScores BestScoreFile::Save(const game::ScoreEntry& record) {
     for (const game::ScoreEntry& entry : unsaved_) table->Insert(entry);
     return bytesOf(*table);
   };
-  const platform::DocumentFile::Saved saved = file_.save(merge, QDateTime::currentDateTime());
+  const platform::DocumentFile::Saved saved = file_->save(merge, QDateTime::currentDateTime());
   unsaved_.clear();
   if (saved.setAsidePath) {
     // Another run of the program, or an editor, left the file unreadable since it was loaded.
     platform::reportError(
-        platform::setAsideNotice(kBestScores, file_.path(), *saved.setAsidePath, kDefaultTableUsed).toStdString());
+        platform::setAsideNotice(kBestScores, file_->path(), *saved.setAsidePath, kDefaultTableUsed).toStdString());
   }
   return *readTable(saved.document);
 }

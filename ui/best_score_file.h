@@ -3,7 +3,8 @@
 
 // The table of best scores kept in the user's data folder ($XDG_DATA_HOME/jeu-du-serpent/scores),
 // in the stored form of the "SCORE" resource. A file that cannot be read as a table is set aside,
-// never overwritten; a record that cannot be written is kept again with the next one.
+// never overwritten; a record that cannot be written is kept again with the next one. An account
+// without any home keeps its table for the run only, and is told so at the first save.
 #pragma once
 
 #include <QString>
@@ -18,9 +19,10 @@ namespace ui {
 
 class BestScoreFile final : public game::BestScoreStore {
  public:
-  explicit BestScoreFile(const QString& path = defaultPath());
+  // None: no file, the table lives as long as the store.
+  explicit BestScoreFile(const std::optional<QString>& path = defaultPath());
 
-  static QString defaultPath();
+  static std::optional<QString> defaultPath();
 
   game::BestScores Load() override;
   game::BestScores Save(const game::ScoreEntry& record) override;
@@ -29,10 +31,13 @@ class BestScoreFile final : public game::BestScoreStore {
   // file that cannot be read at all), once; none when all went well.
   std::optional<std::string> TakeNotice();
 
-  const QString& path() const { return file_.path(); }
+  std::optional<QString> path() const;
 
  private:
-  platform::DocumentFile file_;
+  std::optional<platform::DocumentFile> file_;
+  // The table of a run without a file.
+  game::BestScores kept_ = game::BestScores::Default();
+  bool toldKeptForTheRun_ = false;
   // Records not yet in the file: the one being saved, and any whose save failed.
   std::vector<game::ScoreEntry> unsaved_;
   std::optional<std::string> notice_;

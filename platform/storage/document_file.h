@@ -13,29 +13,22 @@
 #include <functional>
 #include <optional>
 
+#include "platform/storage/data_home.h"
 #include "platform/storage/document_messages.h"
+#include "platform/storage/file_lock.h"
 
 namespace platform {
-
-// The file `fileName` in the program's folder `folderName` of the user's data folder:
-// $XDG_DATA_HOME/folderName/fileName, by default ~/.local/share/folderName/fileName.
-QString userDataFile(const QString& folderName, const QString& fileName);
 
 // The most a document holds. A larger file is no document: it is set aside unread.
 inline constexpr qint64 kDocumentSizeLimit = 4096;
 
-// How long a save waits for the lock of another instance, and the age after which a lock whose
-// owner cannot be asked (a process on another host sharing the folder) counts as abandoned. A
-// lock left by a process of this host that has ended is taken over at once, whatever its age.
-struct LockPatience {
-  std::chrono::milliseconds wait{5000};
-  std::chrono::milliseconds abandonedAfter{3000};
-};
-
-// The document at `path`. Besides the file it makes only, while it saves, the lock `path.lock`
-// (and Qt's `path.lock.rmlock` while taking over an abandoned one), and the set-aside files
-// `path.corrupt-YYYYMMDD-HHMMSS[-N]`. Every error it throws is a platform::Exception whose
-// what() is one French sentence naming the file and the reason.
+// The document at `path`, which may be a link: what is read, locked, set aside and replaced is
+// the file the link leads to, in its own folder, so that every path to one file shares its
+// lock. Besides the file it makes, beside the real file, only the lock file `scores.lock` (for
+// a file `scores`; empty, kept from one save to the next), the set-aside files
+// `scores.corrupt-YYYYMMDD-HHMMSS[-N]`, and, for the moment of a save, the temporary file
+// `.scores.saving-PID-RANDOM`; it removes nothing else. Every error it throws is a
+// platform::Exception whose what() is one French sentence naming the file and the reason.
 class DocumentFile {
  public:
   // Tells whether the bytes are a document the caller can read.
@@ -47,8 +40,10 @@ class DocumentFile {
   using Merge = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& current)>;
 
   struct Loaded {
-    std::optional<QByteArray> document;   // the accepted bytes; none when missing or set aside
+    std::optional<QByteArray> document;   // the accepted bytes; none when missing or unreadable
     std::optional<QString> setAsidePath;  // where unreadable bytes went
+    // Unreadable bytes left in place, the lock not free at once: the next save sets them aside.
+    bool unreadableLeft = false;
   };
   struct Saved {
     QByteArray document;                  // what the file now holds
@@ -60,10 +55,12 @@ class DocumentFile {
   const QString& path() const { return path_; }
   const DocumentName& name() const { return name_; }
 
-  // Reads the document, never more of the file than the limit and one byte; writes nothing
-  // when the file is missing or accepted. Bytes `accept` refuses, and a file over the limit,
-  // are read again under the lock (so `accept` may be asked twice) and, still unreadable,
-  // renamed aside with their bytes intact; `now` (local time) names the set-aside file.
+  // Reads the document without the lock, never more of the file than the limit and one byte;
+  // writes nothing when the file is missing or accepted. Bytes `accept` refuses, and a file
+  // over the limit, are read again under the lock (so `accept` may be asked twice) and, still
+  // unreadable, renamed aside with their bytes intact; `now` (local time) names the set-aside
+  // file. It never waits: when the lock is not free at once (held, or something else at its
+  // path), the bytes stay where they are for the next save (unreadableLeft).
   // Throws EReadError when the file cannot be read (a folder in its place, permission refused),
   // EWriteError when unreadable bytes cannot be set aside.
   Loaded load(const Accept& accept, const QDateTime& now) const;
@@ -71,8 +68,9 @@ class DocumentFile {
   // Makes the folders when missing, then, under the lock, reads the file anew, hands its bytes
   // to `merge` and replaces the file atomically with what merge returns (written beside, synced,
   // renamed over), so that a kill at any moment leaves the old document or the new one, whole.
-  // Unreadable bytes, and a file over the limit, are set aside first. Leftovers of killed saves
-  // named like Qt's temporary files (`path.` and six letters) are removed.
+  // Unreadable bytes, and a file over the limit, are set aside first. The temporary files of
+  // killed saves are removed: under the lock, none belongs to a live save.
+  // The lock is waited for as the patience says, and only while a live process holds it.
   // Throws EWriteError when the document cannot be written: the file is left as it was (or set
   // aside, when it was unreadable and the write then failed). An exception from merge passes
   // through, the file unchanged. A document over the limit, or none when there is no current

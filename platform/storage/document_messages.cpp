@@ -3,6 +3,8 @@
 
 #include "platform/storage/document_messages.h"
 
+#include <string.h>
+
 #include <cerrno>
 
 namespace platform {
@@ -43,9 +45,56 @@ QString failureReason(int error) {
     case EMFILE:
     case ENFILE:
       return QStringLiteral("trop de fichiers ouverts");
+    case EEXIST:
+      return QStringLiteral("un fichier du même nom existe déjà");
+    case EBUSY:
+    case ETXTBSY:
+      return QStringLiteral("le fichier est occupé par le système");
+    case EXDEV:
+      return QStringLiteral("le fichier et sa copie seraient sur deux disques différents");
+    case ENXIO:
+    case ENODEV:
+      return QStringLiteral("un périphérique occupe sa place");
+    case EMLINK:
+      return QStringLiteral("le dossier a trop de liens");
+    case ENOLCK:
+      return kNoLocksReason;
+    case ENOMEM:
+      return QStringLiteral("plus assez de mémoire");
+    case ESTALE:
+      return QStringLiteral("le fichier a disparu du serveur qui partage le dossier");
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+      return QStringLiteral("le serveur qui partage le dossier ne répond pas");
+    case EOPNOTSUPP:
+    case EINVAL:
+      return QStringLiteral("le système de fichiers du dossier ne le permet pas");
+    case EOVERFLOW:
+      return QStringLiteral("le fichier est trop grand pour ce système");
+    case ENOTEMPTY:
+      return QStringLiteral("un dossier non vide occupe sa place");
+    case EAGAIN:
+    case EINTR:
+      return QStringLiteral("le système était occupé, réessayez");
     default:
-      return QStringLiteral("erreur du système n° %1").arg(error);
+      break;
   }
+  // Past the errors a save can meet: the error's symbol, which a search finds, not a number.
+  const char* symbol = ::strerrorname_np(error);
+  return QStringLiteral("erreur inattendue du système (%1)")
+      .arg(symbol ? QString::fromLatin1(symbol) : QStringLiteral("code %1").arg(error));
+}
+
+QString lockNotOurs(const QString& lockPath, const QString& kind) {
+  return QStringLiteral("le verrou ") + lockPath + QStringLiteral(" est ") + kind +
+         QStringLiteral(", pas un fichier du programme") + kSemicolon +
+         QStringLiteral("retirez-le pour pouvoir enregistrer");
+}
+
+QString lockOfAnotherAccount(const QString& lockPath) {
+  return QStringLiteral("le verrou ") + lockPath + QStringLiteral(" appartient à un autre compte");
 }
 
 QString saveFailure(const DocumentName& name, const QString& path, const QString& reason) {

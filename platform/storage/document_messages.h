@@ -16,10 +16,25 @@ struct DocumentName {
   QString of;   // « Le fichier des meilleurs scores … était illisible »
 };
 
-// Why a file operation failed, as the end of a French sentence: "permission refusée".
+// Why a file operation failed, as the end of a French sentence: "permission refusée". Every
+// error a step of the document file can meet has its words; any other is named by its symbol.
 QString failureReason(int error);
+// Only when a live process holds the lock.
 inline const QString kLockedReason = QStringLiteral("le fichier est verrouillé par un autre programme");
 inline const QString kNotAFileReason = QStringLiteral("ce n'est pas un fichier ordinaire");
+inline const QString kNoLocksReason =
+    QStringLiteral("le dossier ne permet pas de verrouiller un fichier (un dossier réseau sans gestionnaire de verrous)");
+inline const QString kAllSetAsideNamesTaken =
+    QStringLiteral("tous les noms sous lesquels le mettre de côté à cette seconde sont déjà pris");
+// « le verrou /…/scores.lock est un tube nommé, pas un fichier du programme ; retirez-le pour
+// pouvoir enregistrer »: something the program did not make stands at the lock's path.
+QString lockNotOurs(const QString& lockPath, const QString& kind);
+// « le verrou /…/scores.lock appartient à un autre compte »
+QString lockOfAnotherAccount(const QString& lockPath);
+// Said once, at the first save, when the account has no home to keep the file in.
+inline const QString kKeptForTheRunOnly = QStringLiteral(
+    "Les meilleurs scores ne seront gardés que jusqu'à la fermeture du jeu\u00A0: aucun dossier personnel n'est "
+    "connu pour les enregistrer (ni XDG_DATA_HOME, ni HOME, ni le dossier du compte).");
 
 // « Impossible d'enregistrer les meilleurs scores dans /…/scores : permission refusée. »
 QString saveFailure(const DocumentName& name, const QString& path, const QString& reason);

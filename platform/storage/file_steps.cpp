@@ -3,13 +3,20 @@
 
 #include "platform/storage/file_steps.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 namespace platform::file_steps {
 
@@ -45,10 +52,75 @@ qint64 readFully(int fd, char* into, qint64 size) {
   return done;
 }
 
+// Writes all of `bytes`, going on after a signal or a short write; 0 or errno.
+int writeFully(int fd, const QByteArray& bytes) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += put;
+  }
+  return 0;
+}
+
+// The folder part and the name part of a path; "." for a bare name.
+std::pair<QByteArray, QByteArray> splitPath(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return {QByteArrayLiteral("."), path};
+  return {slash == 0 ? QByteArrayLiteral("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name) {
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+bool isHexDigit(QChar c) {
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+}
+
+constexpr int kTemporaryRandomDigits = 16;
+
+QString temporaryPrefix(const QString& fileName) {
+  return QLatin1Char('.') + fileName + QStringLiteral(".saving-");
+}
+
 SmallFile found(SmallFile::Kind kind) { return {kind, {}, 0}; }
 SmallFile failed(int error) { return {SmallFile::Kind::Failed, {}, error}; }
 
 }  // namespace
+
+RealFile realFileOf(const QString& path) {
+  auto [folder, name] = splitPath(QFile::encodeName(path));
+  // As many links as the system itself follows in one path.
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct Free {
+      void operator()(char* text) const { ::free(text); }
+    };
+    const std::unique_ptr<char, Free> real(::realpath(folder.constData(), nullptr));
+    if (!real) return {QString(), QString(), errno};
+    folder = real.get();
+    RealFile here{QFile::decodeName(folder), QFile::decodeName(name), 0};
+    const QByteArray full = joined(folder, name);
+    struct stat status {};
+    if (::lstat(full.constData(), &status) != 0) {
+      if (errno == ENOENT) return here;
+      return {QString(), QString(), errno};
+    }
+    if (!S_ISLNK(status.st_mode)) return here;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(full.constData(), target, sizeof target);
+    if (length < 0) return {QString(), QString(), errno};
+    if (length == ssize_t(sizeof target)) return {QString(), QString(), ENAMETOOLONG};
+    QByteArray next(target, length);
+    if (!next.startsWith('/')) next = joined(folder, next);
+    std::tie(folder, name) = splitPath(next);
+  }
+  return {QString(), QString(), ELOOP};
+}
 
 SmallFile readSmallFile(const QString& path, qint64 limit) {
   const QByteArray name = QFile::encodeName(path);
@@ -100,6 +172,69 @@ int makePrivateFolders(const QString& path) {
   // A umask can only take bits away from 0700, and an odd one could leave the owner locked out.
   ::chmod(name.constData(), 0700);
   return 0;
+}
+
+bool isTemporaryOf(const QString& entry, const QString& fileName) {
+  const QString prefix = temporaryPrefix(fileName);
+  if (!entry.startsWith(prefix)) return false;
+  const QString rest = entry.mid(prefix.size());
+  const qsizetype dash = rest.indexOf(QLatin1Char('-'));
+  if (dash <= 0 || rest.size() - dash - 1 != kTemporaryRandomDigits) return false;
+  for (qsizetype i = 0; i < dash; ++i) {
+    if (!rest[i].isDigit() || rest[i].unicode() > 127) return false;
+  }
+  for (qsizetype i = dash + 1; i < rest.size(); ++i) {
+    if (!isHexDigit(rest[i])) return false;
+  }
+  return true;
+}
+
+int replaceFile(const QString& folder, const QString& name, const QByteArray& bytes) {
+  const QByteArray target = QFile::encodeName(folder + QLatin1Char('/') + name);
+  mode_t mode = 0600;
+  struct stat old {};
+  if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+
+  const QString random =
+      QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), kTemporaryRandomDigits, 16, QLatin1Char('0'));
+  const QByteArray temporary = QFile::encodeName(folder + QLatin1Char('/') + temporaryPrefix(name) +
+                                                 QString::number(::getpid()) + QLatin1Char('-') + random);
+  int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return errno;
+  const auto failed = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.constData());
+    return error;
+  };
+  // The folder is private already; a new file is too, so that loosening the folder does not
+  // show it. A file that exists keeps the mode its owner gave it.
+  if (::fchmod(fd, mode) != 0) return failed(errno);
+  if (const int error = writeFully(fd, bytes)) return failed(error);
+  if (::fsync(fd) != 0) return failed(errno);
+  // A network file system may tell of a failed write only now.
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0 && errno != EINTR) return failed(errno);
+  if (::rename(temporary.constData(), target.constData()) != 0) return failed(errno);
+  syncFolder(folder);
+  return 0;
+}
+
+void removeTemporaryFiles(const QString& folder, const QString& fileName) {
+  const QByteArray encodedFolder = QFile::encodeName(folder);
+  struct CloseFolder {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+  };
+  const std::unique_ptr<DIR, CloseFolder> entries(::opendir(encodedFolder.constData()));
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    if (!isTemporaryOf(QFile::decodeName(entry->d_name), fileName)) continue;
+    const QByteArray path = joined(encodedFolder, entry->d_name);
+    struct stat status {};
+    if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+      ::unlink(path.constData());
+    }
+  }
 }
 
 int renameWithoutReplacing(const QString& from, const QString& to) {

@@ -7,7 +7,8 @@
 # and into a wall; the name window comes up, a name with an accent is typed and Return pressed;
 # the scores file then holds it, byte for byte. Started again on the same data folder, the panel
 # shows the record above the default table; that game scores too, and Esc in the name window
-# keeps the offered name, the account's login name.
+# keeps the offered name, the account's login name. The player's own files in the data folder,
+# named like the program's, are kept byte for byte through both saves.
 #   best_score_test.sh GAME SNAKE_PILOT LOG_DIR
 #
 # The steering is a closed loop on screenshots. The game is paused whenever the board is read:
@@ -30,6 +31,12 @@ export X_DATA_HOME=$logs/data
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 scores=$XDG_DATA_HOME/jeu-du-serpent/scores
+players_files=(scores.backup scores.Winner scores.AbCdEf scores.tmp .scores.swp)
+mkdir -p "$(dirname "$scores")"
+for name in "${players_files[@]}"; do
+  printf "the player's own %s\r\n" "$name" >"$(dirname "$scores")/$name"
+done
+(cd "$(dirname "$scores")" && sha256sum "${players_files[@]}") >"$logs/players-files.sha256"
 # The X server resets itself, keyboard map included, whenever its last client leaves, and turns
 # clients away while it does: a client of the test's own, a one-pixel window off the screen,
 # holds it from here to the end, across the two runs of the program.
@@ -253,4 +260,9 @@ fi
 xdotool key Escape
 wait_exit "on Esc"
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
+(cd "$(dirname "$scores")" && sha256sum --quiet -c "$logs/players-files.sha256") ||
+  fail "the player's own files changed"
+held=$(cd "$(dirname "$scores")" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+expected_held=$(printf '%s\n' scores scores.lock "${players_files[@]}" | sort | tr '\n' ' ')
+[ "$held" = "$expected_held" ] || fail "the data folder holds $held instead of $expected_held"
 echo "Scored $score as Zoé and $second_score under the offered name $login; screenshots in $logs"

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLockFile>
 #include <stdexcept>
 
 #include "platform/core/errors.h"
@@ -22,36 +21,51 @@ using platform::DocumentFile;
 const auto kAcceptTables = [](const QByteArray& bytes) { return parseTable(bytes).has_value(); };
 const QByteArray kGarbage = "\x00\xff not a table \r\n\x01";
 
-// Sets an environment variable for the scope, and puts back what was there.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<QByteArray>& value)
-      : name_(name), old_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
-    set(value);
-  }
-  ~ScopedVariable() { set(old_); }
-
- private:
-  void set(const std::optional<QByteArray>& value) {
-    if (value) {
-      qputenv(name_, *value);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<QByteArray> old_;
+// Where the data folder is, from what the environment, the account and the file system say.
+struct DataHomeCase {
+  const char* name;
+  std::optional<QString> xdgDataHome, home, accountHome;
+  std::optional<QString> expected;
 };
 
+void PrintTo(const DataHomeCase& value, std::ostream* out) { *out << value.name; }
+
+class DataHomeTest : public ::testing::TestWithParam<DataHomeCase> {};
+
+TEST_P(DataHomeTest, IsAnAbsoluteFolderBelowTheRootOrNone) {
+  // Only these exist: a home is found, never made.
+  const QStringList folders{"/home/zoe", "/var/account"};
+  const platform::DataHomeSources sources{GetParam().xdgDataHome, GetParam().home, GetParam().accountHome,
+                                          [&](const QString& path) { return folders.contains(path); }};
+  EXPECT_EQ(platform::dataHomeFrom(sources), GetParam().expected);
+}
+
+const auto kNone = std::nullopt;
+INSTANTIATE_TEST_SUITE_P(
+    UserDataFolder, DataHomeTest,
+    ::testing::Values(
+        DataHomeCase{"XdgDataHomeAbsolute", "/data/zoe", "/home/zoe", "/var/account", "/data/zoe"},
+        DataHomeCase{"XdgDataHomeMissingIsMadeLater", "/not/yet/made", kNone, kNone, "/not/yet/made"},
+        DataHomeCase{"XdgDataHomeCleaned", "/data//zoe/./x/../", "/home/zoe", kNone, "/data/zoe"},
+        DataHomeCase{"XdgDataHomeRelativeIsIgnored", "rel/data", "/home/zoe", kNone, "/home/zoe/.local/share"},
+        DataHomeCase{"XdgDataHomeEmptyIsIgnored", "", "/home/zoe", kNone, "/home/zoe/.local/share"},
+        DataHomeCase{"XdgDataHomeTheRootIsIgnored", "/", "/home/zoe", kNone, "/home/zoe/.local/share"},
+        DataHomeCase{"HomeUnsetGivesTheAccountsHome", kNone, kNone, "/var/account", "/var/account/.local/share"},
+        DataHomeCase{"HomeRelativeGivesTheAccountsHome", "", "zoe", "/var/account", "/var/account/.local/share"},
+        DataHomeCase{"HomeEmptyGivesTheAccountsHome", kNone, "", "/var/account", "/var/account/.local/share"},
+        DataHomeCase{"HomeTheRootGivesTheAccountsHome", kNone, "/", "/var/account", "/var/account/.local/share"},
+        DataHomeCase{"HomeMissingGivesTheAccountsHome", kNone, "/home/gone", "/var/account",
+                     "/var/account/.local/share"},
+        DataHomeCase{"NoHomeAnywhere", kNone, kNone, kNone, kNone},
+        DataHomeCase{"AnAccountHomeOfTheRootIsNone", kNone, kNone, "/", kNone},
+        DataHomeCase{"AnAccountHomeThatIsMissingIsNone", "rel", "rel", "/nonexistent", kNone}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(UserDataFile, IsInTheProgramsFolderOfTheUsersDataFolder) {
-  {
-    const ScopedVariable dataHome("XDG_DATA_HOME", "/somewhere/data");
-    EXPECT_EQ(platform::userDataFile("jeu-du-serpent", "scores"), "/somewhere/data/jeu-du-serpent/scores");
-  }
-  const QTemporaryDir home;
-  const ScopedVariable homeVariable("HOME", home.path().toUtf8());
-  const ScopedVariable dataHome("XDG_DATA_HOME", std::nullopt);
-  EXPECT_EQ(platform::userDataFile("jeu-du-serpent", "scores"), home.path() + "/.local/share/jeu-du-serpent/scores");
+  const QByteArray old = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", "/somewhere/data");
+  EXPECT_EQ(platform::userDataFile("jeu-du-serpent", "scores"), "/somewhere/data/jeu-du-serpent/scores");
+  qputenv("XDG_DATA_HOME", old);
 }
 
 using DocumentFileTest = StorageTest;
@@ -77,7 +91,7 @@ TEST_F(DocumentFileTest, TheFirstSaveMakesPrivateFoldersAndTheFileWithTheDocumen
   EXPECT_FALSE(saved.setAsidePath);
   const QString folder = dataFolder + "/jeu-du-serpent";
   EXPECT_EQ(readFile(folder + "/scores"), kDefaultTable);
-  EXPECT_EQ(entries(folder), QStringList{"scores"});
+  EXPECT_EQ(entries(folder), QStringList({"scores", "scores.lock"}));
   for (const QString& made : {dataHome() + "/home", dataFolder, folder}) {
     EXPECT_EQ(modeOf(made), 0700) << made.toStdString();
   }
@@ -101,7 +115,7 @@ TEST_F(DocumentFileTest, ASaveMergesWithTheFileAsItIsNowAndKeepsItsMode) {
   EXPECT_EQ(saved.document, after);
   EXPECT_EQ(readFile(scoresPath()), after);
   EXPECT_EQ(modeOf(scoresPath()), 0640);
-  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+  EXPECT_EQ(entries(folder()), QStringList({"scores", "scores.lock"}));
 }
 
 TEST_F(DocumentFileTest, AnAcceptedFileLoadsAsItIsAndNothingIsWritten) {
@@ -147,7 +161,7 @@ TEST_P(SetAsideTest, UnreadableBytesAreSetAsideIntactUnderAFreeName) {
     for (const QString& taken : GetParam().taken)
       EXPECT_EQ(readFile(folder() + "/" + taken), "taken " + taken.toUtf8());
     QStringList expectedEntries = GetParam().taken;
-    expectedEntries << GetParam().expected;
+    expectedEntries << GetParam().expected << "scores.lock";
     if (!atLoad) expectedEntries << "scores";
     expectedEntries.sort();
     EXPECT_EQ(entries(folder()), expectedEntries);
@@ -216,77 +230,73 @@ TEST_F(DocumentFileTest, AMergeThatFailsOrGivesWhatCannotBeStoredLeavesTheFileAs
   };
   EXPECT_THROW(scores().save(throws, kNow), std::runtime_error);
   EXPECT_EQ(readFile(scoresPath()), kDefaultTable);
-  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+  EXPECT_EQ(entries(folder()), QStringList({"scores", "scores.lock"}));
 
   QFile::remove(scoresPath());
   const auto refusesEvenNothing = [](const std::optional<QByteArray>&) { return std::optional<QByteArray>(); };
   EXPECT_THROW(scores().save(refusesEvenNothing, kNow), std::logic_error);
-  EXPECT_EQ(entries(folder()), QStringList());
+  EXPECT_EQ(entries(folder()), QStringList{"scores.lock"});
 }
 
-// What a killed save leaves behind: QSaveFile's named temporary file, and the lock Qt takes
-// while it takes over an abandoned lock, left by a process that has ended.
-TEST_F(DocumentFileTest, TheNextSaveRemovesWhatKilledSavesLeftAndNothingElse) {
-  {
-    SaveOnce killed(dataHome(), "KILLED", 99, true);
-    ASSERT_EQ(killed.nextLine(), "saving");
-    ASSERT_TRUE(killed.nextLine().startsWith("current:"));
-    ASSERT_EQ(killed.nextLine(), "holding");
-    killed.kill();
-  }
-  ASSERT_TRUE(QFile::rename(scoresPath() + ".lock", scoresPath() + ".lock.rmlock"));
-  writeFile(scoresPath() + ".AbCdEf", sequenceTable(1));
-  const QStringList kept{"other.AbCdEf",    "scores.AbCdE1", "scores.bak",
-                         "scores.lock.old", "scores.txt",    "scores" + kStamp};
-  for (const QString& name : kept) writeFile(folder() + "/" + name, "kept");
+// What a killed save leaves behind is a temporary file of the program's own name, regular and
+// of this account: the next save removes it. Anything else stays, byte for byte, whatever its
+// name: the player's own copies, the leftovers of older versions (which cannot be told from
+// the player's), a name of the program's shape that is no file of this account's.
+TEST_F(DocumentFileTest, TheNextSaveRemovesTheProgramsOwnLeftoversAndNothingElse) {
   writeFile(scoresPath(), kDefaultTable);
+  const QStringList leftovers{".scores.saving-1234-0123456789abcdef", ".scores.saving-99999999-fedcba9876543210"};
+  for (const QString& name : leftovers) writeFile(folder() + "/" + name, sequenceTable(1));
+  const QStringList kept{"scores.backup",   "scores.Winner",      "scores.AbCdEf",
+                         "scores.lock.old", "scores.lock.rmlock", "other.AbCdEf",
+                         "scores" + kStamp, ".scores.saving-1234-0123456789ABCDEF",
+                         ".scores.saving-12-0123", ".scores.saving--0123456789abcdef",
+                         ".other.saving-1234-0123456789abcdef", ".scores.saving-1234-0123456789abcdef0"};
+  for (const QString& name : kept) writeFile(folder() + "/" + name, "mine " + name.toUtf8());
+  // The program's shape, but a link and a folder: nothing it makes.
+  const QString link = ".scores.saving-7-aaaaaaaaaaaaaaaa", inFolder = ".scores.saving-8-bbbbbbbbbbbbbbbb";
+  ASSERT_TRUE(QFile::link(folder() + "/scores.backup", folder() + "/" + link));
+  ASSERT_TRUE(QDir().mkpath(folder() + "/" + inFolder + "/inside"));
+  const QStringList before = snapshot(folder());
 
   scores().save([](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); }, kNow);
 
-  QStringList expected = kept;
-  expected << "scores";
+  QStringList expected;
+  for (QString line : before) {
+    if (line.startsWith(".scores.saving-1234-0123456789abcdef:") ||
+        line.startsWith(".scores.saving-99999999-")) continue;
+    if (line.startsWith("scores: ")) {
+      line = "scores: " + QString::fromLatin1(withRecord(kDefaultTable, {"ALICE", 50})->toHex());
+    }
+    expected << line;
+  }
+  expected << "scores.lock: ";
   expected.sort();
-  EXPECT_EQ(entries(folder()), expected);
-  for (const QString& name : kept) EXPECT_EQ(readFile(folder() + "/" + name), "kept") << name.toStdString();
+  EXPECT_EQ(snapshot(folder()), expected);
 }
 
-// A process killed while it holds the lock leaves the lock file; the next save takes it over
-// at once, though the lock is young: its owner is dead (kImpatient waits for nothing).
-TEST_F(DocumentFileTest, TheLockOfAKilledInstanceDoesNotHoldTheNextSave) {
+// A process killed while it holds the lock: the kernel dropped its lock with it, so the next
+// save and the next load go through at once (kImpatient asks once).
+TEST_F(DocumentFileTest, TheLockOfAKilledInstanceDoesNotHoldTheNextSaveNorLoad) {
   writeFile(scoresPath(), kDefaultTable);
-  {
-    SaveOnce killed(dataHome(), "KILLED", 99, true);
-    ASSERT_EQ(killed.nextLine(), "saving");
-    ASSERT_TRUE(killed.nextLine().startsWith("current:"));
-    ASSERT_EQ(killed.nextLine(), "holding");
-    killed.kill();
+  for (const bool atLoad : {false, true}) {
+    SCOPED_TRACE(atLoad ? "load" : "save");
+    {
+      SaveOnce killed(dataHome(), "KILLED", 99, true);
+      ASSERT_EQ(killed.nextLine(), "saving");
+      ASSERT_TRUE(killed.nextLine().startsWith("current:"));
+      ASSERT_EQ(killed.nextLine(), "holding");
+      killed.kill();
+    }
+    if (atLoad) {
+      writeFile(scoresPath(), kGarbage);
+      EXPECT_EQ(scores().load(kAcceptTables, kNow).setAsidePath, scoresPath() + kStamp);
+      EXPECT_EQ(entries(folder()), QStringList({"scores" + kStamp, "scores.lock"}));
+    } else {
+      scores().save([](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); },
+                    kNow);
+      EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
+    }
   }
-  ASSERT_TRUE(QFile::exists(scoresPath() + ".lock"));
-
-  writeFile(scoresPath() + ".lock.copy", readFile(scoresPath() + ".lock"));
-  scores().save([](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); }, kNow);
-  EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
-
-  // The same at load, which takes the lock to set unreadable bytes aside.
-  QFile::rename(scoresPath() + ".lock.copy", scoresPath() + ".lock");
-  writeFile(scoresPath(), kGarbage);
-  EXPECT_EQ(scores().load(kAcceptTables, kNow).setAsidePath, scoresPath() + kStamp);
-  EXPECT_EQ(entries(folder()), QStringList{"scores" + kStamp});
-}
-
-// Qt makes its lock file, then writes its owner in it: a process killed in between leaves an
-// empty lock, which names no process to ask about. Such a lock holds until it is older than
-// abandonedAfter (a few seconds in the game), then it is taken over.
-TEST_F(DocumentFileTest, AnEmptyLockIsTakenOverOnceItIsOlderThanAbandoned) {
-  writeFile(scoresPath(), kDefaultTable);
-  writeFile(scoresPath() + ".lock", "");
-  const auto addAlice = [](const std::optional<QByteArray>& current) { return withRecord(current, {"ALICE", 50}); };
-  EXPECT_THROW(scores().save(addAlice, kNow), platform::EWriteError);
-
-  ageBeyondAbandoned(scoresPath() + ".lock");
-  scores().save(addAlice, kNow);
-  EXPECT_EQ(readFile(scoresPath()), withRecord(std::nullopt, {"ALICE", 50}));
-  EXPECT_EQ(entries(folder()), QStringList{"scores"});
 }
 
 // Two instances in one process: while one saves, the other cannot; once it has, the other
@@ -325,7 +335,7 @@ TEST_F(DocumentFileTest, ASecondInstanceWaitsForTheFirstAndMergesWithWhatItWrote
   const QString aliceFirst = QString::fromUtf8(*withRecord(std::nullopt, {"ALICE", 50})).replace("\r\n", "|");
   EXPECT_EQ(second.finish(), (QStringList{"current:" + aliceFirst, "saved"}));
   EXPECT_EQ(readFile(scoresPath()), withRecord(withRecord(std::nullopt, {"ALICE", 50}), {"BOB", 40}));
-  EXPECT_EQ(entries(folder()), QStringList{"scores"});
+  EXPECT_EQ(entries(folder()), QStringList({"scores", "scores.lock"}));
 }
 
 }  // namespace

@@ -30,9 +30,16 @@ int main(int argc, char* argv[]) {
   const storage_test::Entry record{argv[1], std::stoi(argv[2])};
   const bool hold = argc > 3 && std::string(argv[3]) == "hold";
 
+  const auto path = platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores"));
+  if (!path) {
+    std::cout << "error:" << platform::kKeptForTheRunOnly.toStdString() << std::endl;
+    return 1;
+  }
   const platform::DocumentFile scores(
-      platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
-      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")});
+      *path,
+      {QStringLiteral("les meilleurs scores"), QStringLiteral("des meilleurs scores")},
+      // A live holder is always waited for: another save_once of the test, released at once.
+      platform::LockPatience{std::chrono::minutes(1), 601, {}});
   std::cout << "saving" << std::endl;
   try {
     scores.save(

@@ -56,4 +56,20 @@ std::optional<qint64> sequenceOf(const QByteArray& bytes) {
   return n;
 }
 
+QByteArray countsTable(const SaveCounts& counts) {
+  auto entries = *parseTable(kDefaultTable);
+  entries.pop_back();
+  entries.pop_back();
+  entries.insert(entries.begin(), {Entry{"SAVERA", int(counts[0])}, Entry{"SAVERB", int(counts[1])}});
+  return tableText(entries);
+}
+
+std::optional<SaveCounts> countsOf(const QByteArray& bytes) {
+  const auto entries = parseTable(bytes);
+  if (!entries) return std::nullopt;
+  const SaveCounts counts{(*entries)[0].score, (*entries)[1].score};
+  if (countsTable(counts) != bytes) return std::nullopt;
+  return counts;
+}
+
 }  // namespace storage_test

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,5 +33,12 @@ std::optional<QByteArray> withRecord(const std::optional<QByteArray>& current, c
 QByteArray sequenceTable(qint64 n);
 // n when the bytes are exactly sequenceTable(n).
 std::optional<qint64> sequenceOf(const QByteArray& bytes);
+
+// The table of two savers that count their own saves: "SAVERA n" and "SAVERB m" first, the
+// default table's first three lines below. A save that merged with a table older than the
+// current one would lose a count of the other saver's.
+using SaveCounts = std::array<qint64, 2>;
+QByteArray countsTable(const SaveCounts& counts);
+std::optional<SaveCounts> countsOf(const QByteArray& bytes);
 
 }  // namespace storage_test

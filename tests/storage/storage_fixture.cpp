@@ -3,7 +3,11 @@
 
 #include "storage_fixture.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDirIterator>
 
 namespace storage_test {
 
@@ -20,11 +24,39 @@ int StorageTest::modeOf(const QString& path) {
   return int(status.st_mode & 07777);
 }
 
-void StorageTest::ageBeyondAbandoned(const QString& path) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-  const auto beyond = std::chrono::duration_cast<std::chrono::seconds>(kImpatient.abandonedAfter).count() + 1;
-  file.setFileTime(QDateTime::currentDateTime().addSecs(-beyond), QFileDevice::FileModificationTime);
+QStringList StorageTest::snapshot(const QString& root) {
+  QStringList found;
+  QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+  while (walk.hasNext()) {
+    const QString path = walk.next();
+    QString line = QDir(root).relativeFilePath(path);
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+      line += " (gone)";
+    } else if (S_ISLNK(status.st_mode)) {
+      line += " -> " + QFileInfo(path).symLinkTarget();
+    } else if (S_ISDIR(status.st_mode)) {
+      line += "/";
+    } else if (S_ISREG(status.st_mode)) {
+      line += ": " + QString::fromLatin1(readFile(path).toHex());
+    } else {
+      line += QStringLiteral(" (mode %1)").arg(status.st_mode, 0, 8);
+    }
+    found << line;
+  }
+  found.sort();
+  return found;
+}
+
+std::shared_ptr<void> holdLock(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  EXPECT_GE(fd, 0) << path.toStdString();
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  EXPECT_EQ(::fcntl(fd, F_OFD_SETLK, &whole), 0) << path.toStdString();
+  return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
 }
 
 SaveOnce::SaveOnce(const QString& dataHome, const QString& name, int score, bool hold, const QStringList& command) {

@@ -14,18 +14,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/storage/document_file.h"
 
+// Strings as text in the tests' failure messages.
+inline void PrintTo(const QString& value, std::ostream* out) { *out << '"' << value.toStdString() << '"'; }
+
 namespace storage_test {
 
 inline const platform::DocumentName kScoresName{QStringLiteral("les meilleurs scores"),
                                                 QStringLiteral("des meilleurs scores")};
-// A lock that is held stays held: no waiting, and only the lock of a process that has ended
-// is taken over. So a test never waits, and a save that gets through a lock proves it dead.
-inline constexpr platform::LockPatience kImpatient{std::chrono::milliseconds(0), std::chrono::hours(1)};
+// A lock that is held is asked for once: a test never waits.
+inline const platform::LockPatience kImpatient{std::chrono::milliseconds(0), 1, {}};
 // The moment set-aside files are named after in the tests, and the name it gives.
 inline const QDateTime kNow(QDate(2026, 12, 22), QTime(11, 30, 0));
 inline const QString kStamp = QStringLiteral(".corrupt-20261222-113000");
@@ -40,8 +43,8 @@ class StorageTest : public ::testing::Test {
   QString dataHome() const { return dataHome_.path(); }
   QString folder() const { return dataHome() + QStringLiteral("/jeu-du-serpent"); }
   QString scoresPath() const { return folder() + QStringLiteral("/scores"); }
-  static platform::DocumentFile scores(platform::LockPatience patience = kImpatient) {
-    return platform::DocumentFile(platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
+  static platform::DocumentFile scores(const platform::LockPatience& patience = kImpatient) {
+    return platform::DocumentFile(*platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores")),
                                   kScoresName, patience);
   }
   // A save at kNow whose merge gives what `merge` makes of the bytes it is handed; `seen` gets
@@ -72,12 +75,16 @@ class StorageTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
   }
   static int modeOf(const QString& path);
-  // Makes the file look older than kImpatient's abandonedAfter.
-  static void ageBeyondAbandoned(const QString& path);
+  // Everything under the folder, links and pipes as what they are, with the bytes of each
+  // regular file: what must not change. Nothing in it is opened but the regular files.
+  static QStringList snapshot(const QString& root);
 
  private:
   QTemporaryDir dataHome_;
 };
+
+// Holds the kernel's lock on the file as another instance would, until the result is gone.
+std::shared_ptr<void> holdLock(const QString& path);
 
 // save_once (save_once.cpp) in this test's data folder, its output read line by line. The
 // command is the program, or what runs it as another user and the program.

@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDirIterator>
-#include <QLockFile>
 #include <functional>
 #include <memory>
 
@@ -22,24 +20,13 @@
 namespace storage_test {
 namespace {
 
-// Everything under the folder, with the bytes of each file: what must not change.
-QStringList snapshot(const QString& root) {
-  QStringList found;
-  QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-  while (walk.hasNext()) {
-    const QFileInfo entry(walk.next());
-    QString line = QDir(root).relativeFilePath(entry.filePath());
-    if (entry.isDir()) {
-      line += "/";
-    } else if (entry.isFile()) {
-      QFile file(entry.filePath());
-      line += ": " + (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll().toHex()) : "?");
-    }
-    found << line;
-  }
-  found.sort();
-  return found;
+// What the folder holds, but for an empty lock file the save made: the one file a failed save
+// may leave, which the next save uses as it is.
+QStringList snapshotBesidesANewLock(const QString& root, const QStringList& before) {
+  QStringList now = StorageTest::snapshot(root);
+  const QString newLock = QStringLiteral("jeu-du-serpent/scores.lock: ");
+  if (!before.contains(newLock)) now.removeAll(newLock);
+  return now;
 }
 
 struct FailureCase {
@@ -72,7 +59,7 @@ TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
               platform::saveFailure(kScoresName, scoresPath(), GetParam().reason));
   }
   EXPECT_FALSE(merged);
-  EXPECT_EQ(snapshot(dataHome()), before);
+  EXPECT_EQ(snapshotBesidesANewLock(dataHome(), before), before);
 
   if (GetParam().loadReason.isEmpty()) {
     EXPECT_EQ(scores().load([](const QByteArray&) { return true; }, kNow).document, kDefaultTable);
@@ -85,7 +72,7 @@ TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
                 platform::readFailure(kScoresName, scoresPath(), GetParam().loadReason));
     }
   }
-  EXPECT_EQ(snapshot(dataHome()), before);
+  EXPECT_EQ(snapshotBesidesANewLock(dataHome(), before), before);
 }
 
 const QString kFolderInPlace = QStringLiteral("un dossier occupe sa place");
@@ -109,9 +96,7 @@ std::shared_ptr<void> pipeInTheFilesPlace(const QString& folder, const QString& 
 
 std::shared_ptr<void> lockHeldByALiveInstance(const QString&, const QString& file) {
   StorageTest::writeFile(file, kDefaultTable);
-  auto lock = std::make_shared<QLockFile>(file + ".lock");
-  EXPECT_TRUE(lock->tryLock(0));
-  return lock;
+  return holdLock(file + ".lock");
 }
 
 const FailureCase kFailures[] = {
@@ -165,6 +150,9 @@ struct FileSystemCase {
   const char* name;
   const char* obstacle;  // shell commands run between the two saves, the mount point in $1
   const char* reason;
+  // Whether the save gets as far as the merge: a full disk still takes the lock and refuses
+  // only the new file's bytes.
+  bool merges;
 };
 
 void PrintTo(const FileSystemCase& value, std::ostream* out) { *out << value.name; }
@@ -198,12 +186,14 @@ TEST_P(FileSystemTest, AFileSystemThatTakesNoMoreRefusesTheSaveAndKeepsTheFile) 
   const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   const QString first = QString::fromUtf8(*withRecord(std::nullopt, {"AAAAA", 10})).replace("\r\n", "~|");
   const QString sentence = platform::saveFailure(kScoresName, scoresPath(), QString::fromUtf8(GetParam().reason));
-  EXPECT_EQ(lines, (QStringList{"saving", "error:" + sentence, "file:" + first, "entries:scores "}));
+  QStringList expected{"saving", "error:" + sentence, "file:" + first, "entries:scores scores.lock "};
+  if (GetParam().merges) expected.insert(1, "current:" + QString(first).replace("~|", "|"));
+  EXPECT_EQ(lines, expected);
 }
 
 const FileSystemCase kFileSystems[] = {
-    {"ReadOnly", R"(mount -o remount,ro "$1")", "le dossier est en lecture seule"},
-    {"Full", R"(cat /dev/zero > "$1/filler" 2>/dev/null || true)", "plus de place sur le disque"},
+    {"ReadOnly", R"(mount -o remount,ro "$1")", "le dossier est en lecture seule", false},
+    {"Full", R"(cat /dev/zero > "$1/filler" 2>/dev/null || true)", "plus de place sur le disque", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(DocumentFile, FileSystemTest, ::testing::ValuesIn(kFileSystems),

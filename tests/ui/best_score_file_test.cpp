@@ -4,12 +4,14 @@
 // The table of best scores in its file: what a file that cannot be read becomes, and what a
 // record that cannot be written does, each in a data folder of the test's own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
+#include "platform/core/dispatch.h"
 #include "platform/core/errors.h"
 #include "ui/best_score_file.h"
 
@@ -34,7 +36,9 @@ class BestScoreFileTest : public ::testing::Test {
     QFile file(at);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
   }
-  QStringList entries() const { return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+  QStringList entries() const {
+    return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
 
   QTemporaryDir dataHome_;
 };
@@ -55,7 +59,8 @@ TEST_F(BestScoreFileTest, AFileThatIsNoTableIsSetAsideIntactTheDefaultUsedAndThe
   const std::optional<std::string> notice = store.TakeNotice();
   ASSERT_TRUE(notice.has_value());
   EXPECT_FALSE(store.TakeNotice().has_value()) << "told once";
-  const QStringList files = entries();
+  QStringList files = entries();
+  files.removeAll("scores.lock");
   ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
   EXPECT_TRUE(files[0].startsWith("scores.corrupt-")) << files[0].toStdString();
   EXPECT_EQ(read(folder() + "/" + files[0]), garbage);
@@ -83,7 +88,7 @@ TEST_F(BestScoreFileTest, ARecordThatCannotBeWrittenIsSaidAndWrittenWithTheNextO
   const game::BestScores kept = store.Save({"Zoé", 20});
   EXPECT_EQ(read(path()), QByteArray("Anne 30\r\nZoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
   EXPECT_EQ(kept.Entries()[0], (game::ScoreEntry{"Anne", 30}));
-  EXPECT_EQ(entries(), QStringList{"scores"});
+  EXPECT_EQ(entries(), QStringList({"scores", "scores.lock"}));
 }
 
 TEST_F(BestScoreFileTest, ASaveMergesTheRecordsAnotherRunKeptMeanwhile) {
@@ -95,6 +100,56 @@ TEST_F(BestScoreFileTest, ASaveMergesTheRecordsAnotherRunKeptMeanwhile) {
   const game::BestScores kept = second.Save({"Zoé", 20});
   EXPECT_EQ(read(path()), QByteArray("Anne 30\r\nZoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
   EXPECT_EQ(kept.Entries()[0], (game::ScoreEntry{"Anne", 30}));
+}
+
+// Something in the lock's place at start: the board comes up with the default table at once,
+// nothing said yet and nothing touched; the save says what is in the way, and once it is gone
+// the next save sets the unreadable file aside and says so, once.
+TEST_F(BestScoreFileTest, AnUnreadableFileBesideAPipeInTheLocksPlaceWaitsForTheSaveToBeSetAside) {
+  const QByteArray garbage("not a table");
+  write(garbage);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path() + ".lock").constData(), 0600), 0);
+  std::vector<std::string> reported;
+  const platform::ScopedErrorHandler recorder([&](std::string_view message) { reported.emplace_back(message); });
+  BestScoreFile store;
+  EXPECT_EQ(store.Load(), game::BestScores::Default());
+  EXPECT_FALSE(store.TakeNotice().has_value());
+  EXPECT_EQ(entries(), QStringList({"scores", "scores.lock"}));
+  EXPECT_EQ(read(path()), garbage);
+
+  try {
+    store.Save({"Anne", 30});
+    FAIL() << "the save went through";
+  } catch (const platform::Exception& error) {
+    EXPECT_NE(std::string(error.what()).find("tube nommé"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(read(path()), garbage);
+  ASSERT_TRUE(QFile::remove(path() + ".lock"));
+
+  store.Save({"Zoé", 20});
+  EXPECT_EQ(read(path()), QByteArray("Anne 30\r\nZoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("mis de côté"), std::string::npos) << reported[0];
+  QStringList files = entries();
+  files.removeAll("scores");
+  files.removeAll("scores.lock");
+  ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+  EXPECT_EQ(read(folder() + "/" + files[0]), garbage);
+}
+
+// No home of any kind: the records are kept for the run, and the first save says so, once.
+TEST_F(BestScoreFileTest, WithoutAnyHomeTheTableIsKeptForTheRunAndTheFirstSaveSaysSo) {
+  std::vector<std::string> reported;
+  const platform::ScopedErrorHandler recorder([&](std::string_view message) { reported.emplace_back(message); });
+  BestScoreFile store(std::nullopt);
+  EXPECT_EQ(store.Load(), game::BestScores::Default());
+  store.Save({"Anne", 30});
+  const game::BestScores kept = store.Save({"Zoé", 20});
+  EXPECT_EQ(kept.Entries()[0], (game::ScoreEntry{"Anne", 30}));
+  EXPECT_EQ(kept.Entries()[1], (game::ScoreEntry{"Zoé", 20}));
+  EXPECT_EQ(store.Load(), kept);
+  EXPECT_EQ(reported, std::vector<std::string>{platform::kKeptForTheRunOnly.toStdString()});
+  EXPECT_FALSE(QDir(folder()).exists());
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNext
   EXPECT_EQ(shown("LaNomHScore2"), "AAAAA");
   EXPECT_EQ(scoresFile(), QByteArray("Zoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0"));
   EXPECT_EQ(QDir(dataHome_.path() + "/jeu-du-serpent").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{"scores"});
+            QStringList({"scores", "scores.lock"}));
 
   // "Nouvelle partie" works as before, and the next record is offered under the name given.
   scoreAndDie(1, [&](TfrmMeilleurScore& window) {
