@@ -53,26 +53,26 @@ std::vector<QStringView> charactersOf(QStringView text) {
   return characters;
 }
 
-bool isSpace(char32_t codePoint) { return game::IsNameSpace(codePoint); }
-char32_t firstCodePoint(QStringView text) { return text.toUcs4().front(); }
-char32_t lastCodePoint(QStringView text) { return text.toUcs4().back(); }
+// A space, or a character that begins or ends with one: a space with an accent on it is trimmed
+// whole, where the table's trimming, by code points, would leave the accent cut from its base.
+bool isBlank(QStringView character) {
+  const QList<uint> codePoints = character.toUcs4();
+  return game::IsNameSpace(codePoints.front()) || game::IsNameSpace(codePoints.back());
+}
 
 }  // namespace
 
 QString fittedName(const QString& typed) {
   const QString whole = normalForm(typed);
   std::vector<QStringView> characters = charactersOf(whole);
-  // A space with an accent on it is trimmed whole: the accent alone would be cut from its base.
-  const auto firstKept = std::find_if(characters.begin(), characters.end(),
-                                      [](QStringView character) { return !isSpace(firstCodePoint(character)); });
-  characters.erase(characters.begin(), firstKept);
+  characters.erase(characters.begin(), std::find_if_not(characters.begin(), characters.end(), isBlank));
   qsizetype count = 0;
   const auto past = std::find_if(characters.begin(), characters.end(), [&count](QStringView character) {
     count += codePointCount(character);
     return count > qsizetype{game::kMaxNameLength};
   });
   characters.erase(past, characters.end());
-  while (!characters.empty() && isSpace(lastCodePoint(characters.back()))) characters.pop_back();
+  while (!characters.empty() && isBlank(characters.back())) characters.pop_back();
   QString name;
   for (const QStringView character : characters) name += character;
   return name;
