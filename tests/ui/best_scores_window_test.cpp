@@ -219,9 +219,14 @@ TEST_P(NameTypedTest, IsTakenWholeCharactersAtATimeUpToTheLimitAndStoredAsShown)
     QTest::keyClick(&field, Qt::Key_Return);
   });
   // A name too wide for its label shows whole in the tooltip.
-  const QLabel& shownName = childNamed<QLabel>(board(), "LaNomHScore1");
-  EXPECT_EQ(shownName.toolTip().isEmpty() ? shownName.text() : shownName.toolTip(), GetParam().stored);
+  const auto shownName = [this] {
+    const QLabel& label = childNamed<QLabel>(board(), "LaNomHScore1");
+    return label.toolTip().isEmpty() ? label.text() : label.toolTip();
+  };
+  EXPECT_EQ(shownName(), GetParam().stored);
   EXPECT_EQ(scoresFile(), GetParam().stored.toUtf8() + " 10\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
+  openBoard();
+  EXPECT_EQ(shownName(), GetParam().stored) << "read back as it was written";
 }
 
 const QString kThirteen = QStringLiteral("ABCDEFGHIJKLM");
