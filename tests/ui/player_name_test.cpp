@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <cctype>
+#include <iterator>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -27,6 +31,13 @@ struct FitCase {
 void PrintTo(const FitCase& fit, std::ostream* out) { *out << fit.what; }
 
 qsizetype codePoints(const QString& text) { return text.toUcs4().size(); }
+
+QList<qsizetype> characterEnds(const QString& text) {
+  QList<qsizetype> ends;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) ends.push_back(end);
+  return ends;
+}
 
 class FittedName : public ::testing::TestWithParam<FitCase> {};
 
@@ -92,6 +103,61 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Random edits of a field under the rule, from a fixed seed: after each one the field holds a
+// name of the rule; an edit that fits is taken whole, and of one that does not, as many of its
+// whole characters as fit, or none, the text around it staying as it was.
+TEST(NameField, AnyRunOfEditsKeepsTheFieldWithinTheRuleAndTakesWhatFitsWhole) {
+  const QString pieces[] = {
+      QStringLiteral("a"),      QStringLiteral("Z"),      kSnake,          kThumbUpMedium,
+      kFamily,                  kDecomposedE,             kComposedE,      QStringLiteral("\u0301"),
+      QStringLiteral("\u1112"), QStringLiteral("\u1161"), QStringLiteral("\u11AB"),
+      kRightToLeftOverride,     QStringLiteral("\t"),     QStringLiteral(" "),
+      QStringLiteral("q\u0301\u0302"),                    QStringLiteral("ABCDEFGH")};
+  QLineEdit field;
+  field.setValidator(new NameValidator(&field));
+  std::mt19937 random(20261225);
+  const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+  for (int step = 0; step < 3000; ++step) {
+    const QString before = field.text();
+    const int cursor = field.cursorPosition();
+    const int what = pick(10);
+    if (what < 6) {
+      QString brought;
+      for (int count = 1 + pick(what == 5 ? 4 : 1); count > 0; --count) brought += pieces[pick(std::size(pieces))];
+      field.deselect();
+      field.insert(brought);  // as a key, a commit, a paste or a drop inserts it
+      // The field with the first `count` characters of what was brought, refused code points out.
+      const QList<qsizetype> ends = characterEnds(brought);
+      const auto with = [&](qsizetype count) {
+        QString text = before.left(cursor) + brought.left(count == 0 ? 0 : ends[count - 1]) + before.mid(cursor);
+        return text.remove(kRightToLeftOverride).remove(QChar('\t')).normalized(QString::NormalizationForm_C);
+      };
+      const auto fits = [](const QString& text) { return codePoints(text) <= qsizetype{game::kMaxNameLength}; };
+      if (fits(with(ends.size()))) {
+        EXPECT_EQ(field.text(), with(ends.size())) << "step " << step << ": what fits is taken whole";
+      } else {
+        qsizetype taken = ends.size() - 1;
+        while (taken > 0 && !fits(with(taken))) --taken;
+        EXPECT_EQ(field.text(), with(taken))
+            << "step " << step << ": as many whole characters as fit of what was brought, or none";
+      }
+    } else if (what == 6) {
+      field.cursorBackward(false, 1 + pick(3));
+    } else if (what == 7) {
+      field.cursorForward(false, 1 + pick(3));
+    } else if (what == 8) {
+      field.backspace();
+    } else {
+      field.cursorBackward(true, 1 + pick(4));
+      field.del();
+    }
+    const QString text = field.text();
+    ASSERT_EQ(text, text.normalized(QString::NormalizationForm_C)) << "step " << step;
+    ASSERT_LE(codePoints(text), qsizetype{game::kMaxNameLength}) << "step " << step;
+    ASSERT_FALSE(text.contains(QChar(0x202E)) || text.contains(QChar('\t'))) << "step " << step;
+  }
+}
 
 }  // namespace
 }  // namespace ui::testing
