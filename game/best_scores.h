@@ -97,4 +97,9 @@ std::optional<std::string> ReadStoredName(std::string_view stored);
 // characters, which it leaves as it is.
 std::string CleanName(std::string_view typed, std::string_view fallback);
 
+// The name first offered for a record: the login name cleaned as CleanName does, but not cut,
+// since the name window cuts it where a character ends and CleanName would cut where a code
+// point does; kDefaultPlayerName when nothing is left.
+std::string OfferedName(std::string_view loginName);
+
 }  // namespace game

@@ -84,6 +84,21 @@ std::optional<std::string> ReadStoredName(std::string_view stored) {
   return name;
 }
 
+std::string OfferedName(std::string_view loginName) {
+  std::string name;
+  std::size_t end = 0;  // past the last code point that is not a space
+  while (!loginName.empty()) {
+    const utf8::Decoded decoded = utf8::decodeFront(loginName);
+    loginName.remove_prefix(decoded.length);
+    if (!decoded.valid || !IsAllowedInName(decoded.codePoint)) continue;
+    if (name.empty() && IsNameSpace(decoded.codePoint)) continue;
+    utf8::append(name, decoded.codePoint);
+    if (!IsNameSpace(decoded.codePoint)) end = name.size();
+  }
+  name.resize(end);
+  return name.empty() ? std::string(kDefaultPlayerName) : name;
+}
+
 std::string CleanName(std::string_view typed, std::string_view fallback) {
   std::string name = cleaned(typed);
   if (name.empty()) name = cleaned(fallback);

@@ -416,5 +416,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"blank typed and blank fallback give Joueur", "\t \r\n", " \xC2\xA0 ", "Joueur"}),
     [](const auto& info) { return caseName(info.param.what); });
 
+TEST(OfferedName, IsTheLoginNameCleanedButNotCutSinceTheNameWindowCutsItInWholeCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"marie", "marie"},
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
+      {" \t jean\xE2\x80\xAE dupont \xC2\xA0", "jean dupont"},
+      {"\xFF" "anne\x7F", "anne"},
+      {"", "Joueur"},
+      {" \t\xE2\x81\xA6 ", "Joueur"},
+  };
+  for (const auto& [login, offered] : cases) EXPECT_EQ(OfferedName(login), offered) << login;
+}
+
 }  // namespace
 }  // namespace game

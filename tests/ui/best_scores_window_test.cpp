@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "game/best_scores.h"
 #include "game/uPictures.h"
 #include "platform/core/errors.h"
 #include "tests/support/ui_test.h"
@@ -301,8 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(BestScoresTest, APrefilledNameIsShownAndKeptInWholeCharactersWithinTheLimit) {
-  board().Game().BestScoreName = (QStringLiteral("ABCDEFGHIJ") + kFamily).toStdString();
+TEST_F(BestScoresTest, ALoginNameLongerThanANameIsOfferedAndKeptInWholeCharactersWithinTheLimit) {
+  // 17 code points: a cut at 15 would leave a family of three.
+  board().Game().BestScoreName = game::OfferedName((QStringLiteral("ABCDEFGHIJ") + kFamily).toStdString());
   scoreAndDie(1, [](TfrmMeilleurScore& window) {
     EXPECT_EQ(childNamed<QLineEdit>(window, "EdNom").text(), "ABCDEFGHIJ");
     window.close();
