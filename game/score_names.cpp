@@ -73,12 +73,21 @@ bool IsValidName(std::string_view name) {
 
 std::optional<std::string> ReadStoredName(std::string_view stored) {
   if (stored.empty()) return std::nullopt;
+  bool holdsBidirectionalControls = false;
+  std::size_t length = 0;
+  for (std::string_view rest = stored; !rest.empty();) {
+    const utf8::Decoded decoded = utf8::decodeFront(rest);
+    if (!decoded.valid || !storable(decoded.codePoint) || ++length > kMaxNameLength) return std::nullopt;
+    holdsBidirectionalControls = holdsBidirectionalControls || isBidirectionalControl(decoded.codePoint);
+    rest.remove_prefix(decoded.length);
+  }
+  // Every name this version writes reads in one copy; only an earlier version's takes a second pass.
+  if (!holdsBidirectionalControls) return std::string(stored);
   std::string name;
-  for (std::size_t length = 1; !stored.empty(); ++length) {
-    const utf8::Decoded decoded = utf8::decodeFront(stored);
-    if (!decoded.valid || !storable(decoded.codePoint) || length > kMaxNameLength) return std::nullopt;
-    if (!isBidirectionalControl(decoded.codePoint)) name.append(stored.substr(0, decoded.length));
-    stored.remove_prefix(decoded.length);
+  for (std::string_view rest = stored; !rest.empty();) {
+    const utf8::Decoded decoded = utf8::decodeFront(rest);
+    if (!isBidirectionalControl(decoded.codePoint)) name.append(rest.substr(0, decoded.length));
+    rest.remove_prefix(decoded.length);
   }
   if (name.empty()) name = kDefaultPlayerName;
   return name;
