@@ -95,10 +95,12 @@ QValidator::State NameValidator::validate(QString& input, int& cursor) const {
   if (!fits(text)) {
     if (!isAnEdit) return Invalid;
     const QStringView before = QStringView(input).first(front);
-    const std::vector<QStringView> brought = charactersOf(QStringView(input).sliced(front, cursor - front));
+    const QString bringing = withoutRefused(QStringView(input).sliced(front, cursor - front));
+    const std::vector<QStringView> brought = charactersOf(bringing);
     // What the edit brings, less a character at a time from its end; the edit is refused, the
-    // text it would replace kept, when not one of its characters fits.
-    std::size_t kept = brought.size();
+    // text it would replace kept, when not one of its characters fits. Every character is a code
+    // point at least, so a long paste is tried from its first kMaxNameLength characters on.
+    std::size_t kept = std::min(brought.size(), game::kMaxNameLength + 1);
     QString head;
     do {
       if (kept <= 1) return Invalid;

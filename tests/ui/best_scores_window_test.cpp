@@ -288,6 +288,9 @@ INSTANTIATE_TEST_SUITE_P(
                     paste(field, kFamily);
                   },
                   kThirteen, kThirteen},
+        TypedName{"a paste of a whole page keeps its first characters",
+                  [](QLineEdit& field) { paste(field, times(QStringLiteral("Page\t\u202E") + kFamily, 20000)); },
+                  QStringLiteral("Page") + kFamily + "Page", QStringLiteral("Page") + kFamily + "Page"},
         TypedName{"a paste loses its controls and bidirectional controls",
                   [](QLineEdit& field) { paste(field, QStringLiteral("Zo\u202E\te\u0301\u2066")); },
                   QStringLiteral("Zo\u00E9"), QStringLiteral("Zo\u00E9")},

@@ -127,11 +127,13 @@ TEST(NameField, AnyRunOfEditsKeepsTheFieldWithinTheRuleAndTakesWhatFitsWhole) {
       for (int count = 1 + pick(what == 5 ? 4 : 1); count > 0; --count) brought += pieces[pick(std::size(pieces))];
       field.deselect();
       field.insert(brought);  // as a key, a commit, a paste or a drop inserts it
-      // The field with the first `count` characters of what was brought, refused code points out.
-      const QList<qsizetype> ends = characterEnds(brought);
+      // The field with the first `count` characters of what was brought, once the code points the
+      // field refuses are out of it: those characters are what the field would show.
+      const QString shown = QString(brought).remove(kRightToLeftOverride).remove(QChar('\t'));
+      const QList<qsizetype> ends = characterEnds(shown);
       const auto with = [&](qsizetype count) {
-        QString text = before.left(cursor) + brought.left(count == 0 ? 0 : ends[count - 1]) + before.mid(cursor);
-        return text.remove(kRightToLeftOverride).remove(QChar('\t')).normalized(QString::NormalizationForm_C);
+        return (before.left(cursor) + shown.left(count == 0 ? 0 : ends[count - 1]) + before.mid(cursor))
+            .normalized(QString::NormalizationForm_C);
       };
       const auto fits = [](const QString& text) { return codePoints(text) <= qsizetype{game::kMaxNameLength}; };
       if (fits(with(ends.size()))) {
