@@ -59,6 +59,11 @@ Corpus scoreTableSeeds() {
       {"highest-score", firstLine("A 2147483647")},
       {"leading-zeros", firstLine("A 0000000000000000000050")},
       {"largest-size", ofSize(4096)},
+      {"bidirectional-controls-of-an-earlier-version",
+       "\xE2\x80\xAE" "abc 50\r\nB\xE2\x81\xA6" "B\xE2\x81\xA9 40\r\nC\xE2\x80\xAA 30\r\nD 20\r\nE 10"},
+      {"nothing-but-bidirectional-controls", firstLine("\xE2\x80\xAE\xE2\x80\xAC 50")},
+      {"fifteen-code-points-counting-a-bidirectional-control", firstLine("ABCDEFGHIJKLMN\xE2\x80\xAE 50")},
+      {"directional-marks", firstLine("\xE2\x80\x8F\xD7\xA9!\xE2\x80\x8E\xD8\x9C 50")},
   };
   for (const auto& [name, text] : valid) corpus["valid-"s + name + ".txt"] = bytesOf(text);
 
@@ -72,6 +77,7 @@ Corpus scoreTableSeeds() {
       {"empty-name", firstLine(" 50")},
       {"sixteen-characters", firstLine("ABCDEFGHIJKLMNOP 50")},
       {"sixteen-two-byte-characters", firstLine(repeated("\xC3\xA9", 16) + " 50")},
+      {"sixteen-code-points-counting-a-bidirectional-control", firstLine("ABCDEFGHIJKLMNO\xE2\x81\xA6 50")},
       {"tab-in-the-name", firstLine("A\tA 50")},
       {"del-in-the-name", firstLine("A\x7F" "A 50")},
       {"c1-control-in-the-name", firstLine("A\xC2\x85" "A 50")},
@@ -95,6 +101,8 @@ Corpus scoreTableSeeds() {
   corpus["typed-name-tabs-and-line-breaks.txt"] = bytesOf("\t Jean\r\nDupont \n");
   corpus["typed-name-long-with-multi-byte-characters.txt"] = bytesOf("ABCDEFGHIJKLMN\xE2\x82\xAC\xE2\x82\xAC");
   corpus["typed-name-invalid-bytes-and-spaces.txt"] = bytesOf("\xC2\xA0J\xFFo\xC0\xAF" "e\xE3\x80\x80");
+  corpus["typed-name-bidirectional-controls.txt"] =
+      bytesOf("\xE2\x80\xAE" "abc\xE2\x80\xAC \xE2\x81\xA7" "def" + repeated("\xE2\x80\xAB" "x", 12));
   return corpus;
 }
 

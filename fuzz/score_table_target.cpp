@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -70,12 +71,49 @@ std::optional<std::u32string> codePointsOf(std::string_view text) {
   return codePoints;
 }
 
+// Refused in any stored name, by every version: the controls, and U+FEFF, a byte-order mark.
 bool isControlOrMark(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF; }
 
+// Embeddings, overrides and isolates: a stored name may hold them (earlier versions kept them),
+// a name in a table never does.
+bool isBidirectionalControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+std::string utf8Of(const std::u32string& codePoints) {
+  std::string text;
+  for (const char32_t c : codePoints) {
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+      text += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+      text += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
+               static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+  }
+  return text;
+}
+
+// A name a table can hold.
 bool storableName(std::string_view name) {
   const std::optional<std::u32string> codePoints = codePointsOf(name);
   if (!codePoints || codePoints->empty() || codePoints->size() > game::kMaxNameLength) return false;
-  return std::none_of(codePoints->begin(), codePoints->end(), isControlOrMark);
+  return std::none_of(codePoints->begin(), codePoints->end(),
+                      [](char32_t c) { return isControlOrMark(c) || isBidirectionalControl(c); });
+}
+
+// What a stored name reads as: 1 to 15 code points, bidirectional controls counted, then read
+// without them; one of nothing else is the default player's.
+std::optional<std::string> storedName(std::string_view stored) {
+  const std::optional<std::u32string> codePoints = codePointsOf(stored);
+  if (!codePoints || codePoints->empty() || codePoints->size() > game::kMaxNameLength) return std::nullopt;
+  if (std::any_of(codePoints->begin(), codePoints->end(), isControlOrMark)) return std::nullopt;
+  std::u32string shown;
+  std::copy_if(codePoints->begin(), codePoints->end(), std::back_inserter(shown),
+               [](char32_t c) { return !isBidirectionalControl(c); });
+  return shown.empty() ? std::string(game::kDefaultPlayerName) : utf8Of(shown);
 }
 
 // Compared as text: leading zeros off, then at most the ten digits of 2147483647.
@@ -110,10 +148,11 @@ std::optional<std::vector<ScoreEntry>> referenceRead(std::string_view bytes) {
     std::string_view line = lines[i];
     if (ended[i] && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t space = line.find_last_of(' ');
-    if (space == std::string_view::npos || !storableName(line.substr(0, space))) return std::nullopt;
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::optional<std::string> name = storedName(line.substr(0, space));
     const std::optional<std::int32_t> score = storedScore(line.substr(space + 1));
-    if (!score) return std::nullopt;
-    entries.push_back({std::string(line.substr(0, space)), *score});
+    if (!name || !score) return std::nullopt;
+    entries.push_back({*name, *score});
   }
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.Score > b.Score; });
   return entries;
@@ -127,13 +166,15 @@ std::string canonicalForm(const BestScores& table) {
   return text;
 }
 
-// A typed name cleaned step by step: what is not UTF-8 and the controls out, the spaces
-// trimmed, the cut, the spaces trimmed again.
+// A typed name cleaned step by step: what is not UTF-8, the controls and the bidirectional
+// controls out, the spaces trimmed, the cut, the spaces trimmed again.
 std::string referenceClean(std::string_view typed) {
   std::u32string kept;
   while (!typed.empty()) {
     const auto decoded = decodeOne(typed);
-    if (decoded && !isControlOrMark(decoded->first)) kept += decoded->first;
+    if (decoded && !isControlOrMark(decoded->first) && !isBidirectionalControl(decoded->first)) {
+      kept += decoded->first;
+    }
     typed.remove_prefix(decoded ? decoded->second : 1);  // a byte that starts no character goes alone
   }
   const std::u32string spaces = U"\u0020\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008"
@@ -143,22 +184,7 @@ std::string referenceClean(std::string_view typed) {
     if (first == std::u32string::npos) return std::u32string();
     return text.substr(first, text.find_last_not_of(spaces) - first + 1);
   };
-  const std::u32string name = trim(trim(kept).substr(0, game::kMaxNameLength));
-  std::string text;
-  for (const char32_t c : name) {
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-      text += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
-               static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-      text += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
-               static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
-  }
-  return text;
+  return utf8Of(trim(trim(kept).substr(0, game::kMaxNameLength)));
 }
 
 // ---- Properties ----------------------------------------------------------------------------------

@@ -37,11 +37,11 @@ std::optional<std::int32_t> readScore(std::string_view digits) {
 std::optional<ScoreEntry> readLine(std::string_view line) {
   const std::size_t space = line.rfind(' ');
   if (space == std::string_view::npos) return std::nullopt;
-  const std::string_view name = line.substr(0, space);
-  if (!IsValidName(name)) return std::nullopt;
+  std::optional<std::string> name = ReadStoredName(line.substr(0, space));
+  if (!name) return std::nullopt;
   const std::optional<std::int32_t> score = readScore(line.substr(space + 1));
   if (!score) return std::nullopt;
-  return ScoreEntry{std::string(name), *score};
+  return ScoreEntry{std::move(*name), *score};
 }
 
 }  // namespace

@@ -74,14 +74,32 @@ class BestScores {
 };
 
 // The names a table holds: valid UTF-8 of 1 to kMaxNameLength code points, with no control
-// character (C0, DEL, C1) and no U+FEFF, which a reader skips as a byte-order mark in front of
-// the first name.
+// character (C0, DEL, C1), no bidirectional embedding, override or isolate (U+202A to U+202E,
+// U+2066 to U+2069), which would reorder the name as it shows, and no U+FEFF, which a reader
+// skips as a byte-order mark in front of the first name.
 bool IsValidName(std::string_view name);
+// The code points IsValidName takes, one at a time.
+bool IsAllowedInName(char32_t codePoint);
+// The spaces trimmed from the ends of a typed name: those of Unicode that are not controls.
+bool IsNameSpace(char32_t codePoint);
 
-// What a typed name becomes: invalid UTF-8 bytes and control characters (and U+FEFF) dropped,
-// spaces trimmed at both ends, cut to kMaxNameLength code points and trimmed again. If nothing
-// is left, the fallback cleaned the same way; if nothing is left of it either,
-// kDefaultPlayerName. The result always passes IsValidName.
+// The name a stored one reads as, or nullopt when it is not one. Files written before the
+// bidirectional controls were dropped may hold them, and stay readable: the stored name follows
+// IsValidName's rule with those controls taken in (and counted), and reads without them; one
+// that held nothing else reads as kDefaultPlayerName.
+std::optional<std::string> ReadStoredName(std::string_view stored);
+
+// What a typed name becomes: invalid UTF-8 bytes, control characters, bidirectional controls
+// (and U+FEFF) dropped, spaces trimmed at both ends, cut to kMaxNameLength code points and
+// trimmed again. If nothing is left, the fallback cleaned the same way; if nothing is left of it
+// either, kDefaultPlayerName. The result always passes IsValidName. It counts code points and
+// knows no Unicode data: the name window hands it a name already brought to NFC and to whole
+// characters, which it leaves as it is.
 std::string CleanName(std::string_view typed, std::string_view fallback);
+
+// The name first offered for a record: the login name cleaned as CleanName does, but not cut,
+// since the name window cuts it where a character ends and CleanName would cut where a code
+// point does; kDefaultPlayerName when nothing is left.
+std::string OfferedName(std::string_view loginName);
 
 }  // namespace game

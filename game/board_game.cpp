@@ -25,7 +25,7 @@ using platform::kKeyUp;
 
 BoardGame::BoardGame(BoardComponents& components, platform::TimerBackend& clock)
     : Best(BestScores::Default()),
-      BestScoreName(CleanName(platform::loginName(), "")),
+      BestScoreName(OfferedName(platform::loginName())),
       TimerSnake(clock),
       TimerPause(clock),
       components_(components),

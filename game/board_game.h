@@ -62,7 +62,7 @@ class BoardGame {
   std::uint16_t LastArrow = 0;
 
   // The table of best scores as shown, and the name the next record is offered under: the one
-  // given last, at first the account's login name.
+  // given last, at first the account's login name (OfferedName: not yet cut to a name's length).
   BestScores Best;
   std::string BestScoreName;
 

@@ -6,13 +6,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ui/player_name.h"
 #include "ui_frmMeilleurScore.h"
 
 TfrmMeilleurScore::TfrmMeilleurScore(const std::string& prefilled, QWidget& board)
-    : platform::TForm(&board), ui_(std::make_unique<Ui::frmMeilleurScore>()), prefilled_(prefilled) {
+    : platform::TForm(&board),
+      ui_(std::make_unique<Ui::frmMeilleurScore>()),
+      prefilled_(ui::fittedName(QString::fromStdString(prefilled)).toStdString()) {
   ui_->setupUi(this);
   platform::applyWindowDefinition(*this);
   EdNom = ui_->EdNom;
+  // The field counts the name as the player does, in whole characters; a length limit of
+  // QLineEdit's own would count UTF-16 units and cut an emoji in half.
+  EdNom->setValidator(new ui::NameValidator(EdNom));
   EdNom->setText(QString::fromStdString(prefilled_));
   EdNom->selectAll();
   EdNom->setFocus();
@@ -21,7 +27,7 @@ TfrmMeilleurScore::TfrmMeilleurScore(const std::string& prefilled, QWidget& boar
 TfrmMeilleurScore::~TfrmMeilleurScore() = default;
 
 std::string TfrmMeilleurScore::NameGiven() const {
-  return result() == QDialog::Accepted ? EdNom->text().toStdString() : prefilled_;
+  return result() == QDialog::Accepted ? ui::fittedName(EdNom->text()).toStdString() : prefilled_;
 }
 
 void TfrmMeilleurScore::keyPressEvent(QKeyEvent* event) {

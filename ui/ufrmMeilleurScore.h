@@ -4,7 +4,8 @@
 // TfrmMeilleurScore: the small window that asks for the name of a score entering the table of
 // best scores, centred over the board. Its line edit comes pre-filled and selected, so typing
 // replaces it; Enter or OK gives what was typed, while Esc and the close box keep the pre-filled
-// name: a record is never lost because the window was closed.
+// name: a record is never lost because the window was closed. The field takes at most the
+// table's kMaxNameLength code points after NFC, in whole characters (ui/player_name.h).
 #pragma once
 
 #include <memory>

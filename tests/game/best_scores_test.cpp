@@ -145,7 +145,8 @@ TEST(BestScores, EqualScoresStayInTheOrderTheyCameIn) {
 
 TEST(BestScores, ARecordWhoseNameCannotBeStoredIsRefusedWhateverItsScore) {
   const BestScores before = lettersWith({50, 40, 30, 20, 10});
-  for (const std::string& name : {""s, "A\nB"s, "ABCDEFGHIJKLMNOP"s, "A\xFF"s, "\xEF\xBB\xBF"s}) {
+  for (const std::string& name : {""s, "A\nB"s, "ABCDEFGHIJKLMNOP"s, "A\xFF"s, "\xEF\xBB\xBF"s, "\xE2\x80\xAE" "abc"s,
+                                  "a\xE2\x81\xA6" "b"s}) {
     for (const std::int32_t score : {100, 0}) {
       BestScores table = before;
       EXPECT_THROW(table.Insert({name, score}), std::invalid_argument) << name << " with " << score;
@@ -213,7 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{"highest 32 bit score", "A 2147483647\r\nB 4\r\nC 3\r\nD 2\r\nE 0",
                   {{{"A", kHighest}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 0}}}},
         GoodInput{"leading zeros", "A 0005\r\nB 04\r\nC 3\r\nD 02\r\nE 00000000000000000001", kFiveToOne},
-        GoodInput{"exactly the largest size", tableOfSize(kMaxStoredTableSize), kFiveToOne}),
+        GoodInput{"exactly the largest size", tableOfSize(kMaxStoredTableSize), kFiveToOne},
+        // Written before bidirectional controls were dropped: still a table, shown as typed.
+        GoodInput{"bidirectional controls of an earlier version read without them",
+                  "\xE2\x80\xAE" "abc 5\r\nB\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD" "B 4\r\n"
+                  "\xE2\x81\xA6" "C\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9 3\r\nD 2\r\nE 1",
+                  {{{"abc", 5}, {"BB", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"15 code points counting a bidirectional control",
+                  "ABCDEFGHIJKLMN\xE2\x80\xAE 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  {{{"ABCDEFGHIJKLMN", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"a name of nothing but bidirectional controls reads as Joueur",
+                  "\xE2\x80\xAE\xE2\x81\xA9 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  {{{"Joueur", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"directional marks kept",
+                  "\xE2\x80\x8F" "A 5\r\nB\xE2\x80\x8E 4\r\n\xD8\x9C" "C 3\r\nD 2\r\nE 1",
+                  {{{"\xE2\x80\x8F" "A", 5}, {"B\xE2\x80\x8E", 4}, {"\xD8\x9C" "C", 3}, {"D", 2}, {"E", 1}}}}),
     [](const auto& info) { return caseName(info.param.what); });
 
 struct BadInput {
@@ -258,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"name of 16 characters", withLine(0, "ABCDEFGHIJKLMNOP 50")},
         BadInput{"name of 16 two-byte characters", withLine(0, repeated("\xC3\xA9", 16) + " 50")},
         BadInput{"name of 16 four-byte characters", withLine(0, kFifteenSmiles + "\xF0\x9F\x98\x80 50")},
+        BadInput{"16 code points counting a bidirectional control", withLine(0, "ABCDEFGHIJKLMNO\xE2\x80\xAE 50")},
         BadInput{"tab in the name", withLine(2, "CC\tCC 30")},
         BadInput{"escape in the name", withLine(2, "CC\x1B" "CC 30")},
         BadInput{"DEL in the name", withLine(2, "CC\x7F" "CC 30")},
@@ -388,8 +404,29 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"fallback cleaned too", "", "\t Marie\n", "Marie"},
         NameCase{"fallback cut too", "", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
         NameCase{"nothing left of either gives Joueur", "", "", "Joueur"},
+        NameCase{"right-to-left override dropped", "\xE2\x80\xAE" "abc", "x", "abc"},
+        NameCase{"every embedding, override and isolate dropped",
+                 "a\xE2\x80\xAA" "b\xE2\x80\xAB" "c\xE2\x80\xAC" "d\xE2\x80\xAD" "e\xE2\x81\xA6" "f\xE2\x81\xA7" "g"
+                 "\xE2\x81\xA8" "h\xE2\x81\xA9",
+                 "x", "abcdefgh"},
+        NameCase{"bidirectional controls do not count", repeated("A\xE2\x80\xAE", 16), "x", repeated("A", 15)},
+        NameCase{"bidirectional controls only give the fallback", "\xE2\x80\xAE\xE2\x81\xA6", "Marie", "Marie"},
+        NameCase{"directional marks kept", "\xE2\x80\x8F\xD7\xA9\xD7\xA8\xD7\x94!\xE2\x80\x8E\xD8\x9C", "x",
+                 "\xE2\x80\x8F\xD7\xA9\xD7\xA8\xD7\x94!\xE2\x80\x8E\xD8\x9C"},
         NameCase{"blank typed and blank fallback give Joueur", "\t \r\n", " \xC2\xA0 ", "Joueur"}),
     [](const auto& info) { return caseName(info.param.what); });
+
+TEST(OfferedName, IsTheLoginNameCleanedButNotCutSinceTheNameWindowCutsItInWholeCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"marie", "marie"},
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
+      {" \t jean\xE2\x80\xAE dupont \xC2\xA0", "jean dupont"},
+      {"\xFF" "anne\x7F", "anne"},
+      {"", "Joueur"},
+      {" \t\xE2\x81\xA6 ", "Joueur"},
+  };
+  for (const auto& [login, offered] : cases) EXPECT_EQ(OfferedName(login), offered) << login;
+}
 
 }  // namespace
 }  // namespace game

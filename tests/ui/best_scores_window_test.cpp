@@ -7,21 +7,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "game/best_scores.h"
 #include "game/uPictures.h"
 #include "platform/core/errors.h"
 #include "tests/support/ui_test.h"
+#include "tests/ui/name_samples.h"
 #include "ui/best_score_file.h"
 #include "ui/ufrmMeilleurScore.h"
 #include "ui/ufrmplateau.h"
@@ -32,14 +39,31 @@ namespace {
 using test_support::childNamed;
 using test_support::UiTest;
 
-// Types the text into the widget a character at a time, as a keyboard does, accents included.
+// Types the text into the widget a code point at a time, as a keyboard does: an emoji is one key,
+// an accent typed apart is a key of its own.
 void type(QWidget& widget, const QString& text) {
-  for (const QChar character : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+  for (const char32_t codePoint : text.toUcs4()) {
+    const QString key = QString::fromUcs4(&codePoint, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
     QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
     QApplication::sendEvent(&widget, &release);
   }
+}
+
+// Composes the text in the widget and commits it at once, as an input method or an emoji picker
+// does with a character of many code points.
+void commit(QWidget& widget, const QString& text) {
+  QInputMethodEvent composing(text, {});
+  QApplication::sendEvent(&widget, &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(text);
+  QApplication::sendEvent(&widget, &committed);
+}
+
+void paste(QWidget& widget, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 class BestScoresTest : public UiTest {
@@ -172,6 +196,123 @@ TEST_F(BestScoresTest, ANameTooLongForItsLabelIsCutWithAnEllipsisBeforeTheScore)
   EXPECT_LE(name.fontMetrics().horizontalAdvance(name.text()), score.x() - name.x());
   EXPECT_EQ(name.toolTip(), "WWWWWWWWWWWWWWW");
   EXPECT_TRUE(scoresFile().startsWith("WWWWWWWWWWWWWWW 10\r\n")) << "the file keeps the whole name";
+}
+
+// ---- The name as the player counts it ----------------------------------------------------------
+
+using namespace name_samples;
+
+struct TypedName {
+  const char* what;
+  std::function<void(QLineEdit&)> play;  // on the field, its pre-filled name selected
+  QString field;                         // what the field holds then
+  QString stored;                        // the name in the file and on the panel
+};
+void PrintTo(const TypedName& name, std::ostream* out) { *out << name.what; }
+
+class NameTypedTest : public BestScoresTest, public ::testing::WithParamInterface<TypedName> {};
+
+TEST_P(NameTypedTest, IsTakenWholeCharactersAtATimeUpToTheLimitAndStoredAsShown) {
+  scoreAndDie(1, [&](TfrmMeilleurScore& window) {
+    auto& field = childNamed<QLineEdit>(window, "EdNom");
+    GetParam().play(field);
+    EXPECT_EQ(field.text(), GetParam().field) << field.text().toStdString();
+    QTest::keyClick(&field, Qt::Key_Return);
+  });
+  // A name too wide for its label shows whole in the tooltip.
+  const auto shownName = [this] {
+    const QLabel& label = childNamed<QLabel>(board(), "LaNomHScore1");
+    return label.toolTip().isEmpty() ? label.text() : label.toolTip();
+  };
+  EXPECT_EQ(shownName(), GetParam().stored);
+  EXPECT_EQ(scoresFile(), GetParam().stored.toUtf8() + " 10\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
+  openBoard();
+  EXPECT_EQ(shownName(), GetParam().stored) << "read back as it was written";
+}
+
+const QString kThirteen = QStringLiteral("ABCDEFGHIJKLM");
+const QString kFifteen = QStringLiteral("ABCDEFGHIJKLMNO");
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameTypedTest,
+    ::testing::Values(
+        TypedName{"8 emoji typed stay 8 emoji", [](QLineEdit& field) { type(field, times(kSnake, 8)); },
+                  times(kSnake, 8), times(kSnake, 8)},
+        TypedName{"the 16th emoji is refused", [](QLineEdit& field) { type(field, times(kSnake, 16)); },
+                  times(kSnake, 15), times(kSnake, 15)},
+        TypedName{"the 16th letter is refused", [](QLineEdit& field) { type(field, kFifteen + "P"); }, kFifteen,
+                  kFifteen},
+        TypedName{"10 e typed with the accent apart are 10 e acute",
+                  [](QLineEdit& field) { type(field, times(kDecomposedE, 10)); }, times(kComposedE, 10),
+                  times(kComposedE, 10)},
+        TypedName{"an accent typed at the limit joins its letter",
+                  [](QLineEdit& field) { type(field, times(kDecomposedE, 15)); }, times(kComposedE, 15),
+                  times(kComposedE, 15)},
+        TypedName{"an accent that would make a 16th code point is refused",
+                  [](QLineEdit& field) { type(field, QStringLiteral("ABCDEFGHIJKLMNq\u0301")); },
+                  QStringLiteral("ABCDEFGHIJKLMNq"), QStringLiteral("ABCDEFGHIJKLMNq")},
+        TypedName{"Hangul typed in jamo counts syllables", [](QLineEdit& field) { type(field, times(kHangulJamo, 16)); },
+                  times(kHangulSyllable, 15), times(kHangulSyllable, 15)},
+        TypedName{"skin-tone emoji from an input method, the one past the limit refused",
+                  [](QLineEdit& field) {
+                    for (int i = 0; i < 8; ++i) commit(field, kThumbUpMedium);
+                  },
+                  times(kThumbUpMedium, 7), times(kThumbUpMedium, 7)},
+        TypedName{"a family that would straddle the limit is refused whole, a smaller emoji then fits",
+                  [](QLineEdit& field) {
+                    type(field, kThirteen);
+                    commit(field, kFamily);
+                    commit(field, kThumbUpMedium);
+                  },
+                  kThirteen + kThumbUpMedium, kThirteen + kThumbUpMedium},
+        TypedName{"two families of seven code points fit, not three",
+                  [](QLineEdit& field) {
+                    for (int i = 0; i < 3; ++i) commit(field, kFamily);
+                  },
+                  times(kFamily, 2), times(kFamily, 2)},
+        TypedName{"a right-to-left override is dropped as it is typed",
+                  [](QLineEdit& field) { type(field, kRightToLeftOverride + "abc"); }, QStringLiteral("abc"),
+                  QStringLiteral("abc")},
+        TypedName{"a paste over the selection keeps what fits",
+                  [](QLineEdit& field) { paste(field, kFifteen + "PQRST"); }, kFifteen, kFifteen},
+        TypedName{"a paste in the middle keeps the whole characters that fit and the name's end",
+                  [](QLineEdit& field) {
+                    type(field, QStringLiteral("ABCDEFGHIJ"));
+                    for (int i = 0; i < 5; ++i) QTest::keyClick(&field, Qt::Key_Left);
+                    paste(field, times(kSnake, 7));
+                  },
+                  QStringLiteral("ABCDE") + times(kSnake, 5) + "FGHIJ", QStringLiteral("ABCDE") + times(kSnake, 5) + "FGHIJ"},
+        TypedName{"a pasted family that would straddle the limit is refused whole",
+                  [](QLineEdit& field) {
+                    type(field, kThirteen);
+                    paste(field, kFamily);
+                  },
+                  kThirteen, kThirteen},
+        TypedName{"a paste of a whole page keeps its first characters",
+                  [](QLineEdit& field) { paste(field, times(QStringLiteral("Page\t\u202E") + kFamily, 20000)); },
+                  QStringLiteral("Page") + kFamily + "Page", QStringLiteral("Page") + kFamily + "Page"},
+        TypedName{"a paste loses its controls and bidirectional controls",
+                  [](QLineEdit& field) { paste(field, QStringLiteral("Zo\u202E\te\u0301\u2066")); },
+                  QStringLiteral("Zo\u00E9"), QStringLiteral("Zo\u00E9")},
+        TypedName{"spaces at the ends stay in the field and are trimmed from the name",
+                  [](QLineEdit& field) { type(field, QStringLiteral(" Zo\u00E9  ")); }, QStringLiteral(" Zo\u00E9  "),
+                  QStringLiteral("Zo\u00E9")}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST_F(BestScoresTest, ALoginNameLongerThanANameIsOfferedAndKeptInWholeCharactersWithinTheLimit) {
+  // 17 code points: a cut at 15 would leave a family of three.
+  board().Game().BestScoreName = game::OfferedName((QStringLiteral("ABCDEFGHIJ") + kFamily).toStdString());
+  scoreAndDie(1, [](TfrmMeilleurScore& window) {
+    EXPECT_EQ(childNamed<QLineEdit>(window, "EdNom").text(), "ABCDEFGHIJ");
+    window.close();
+  });
+  EXPECT_EQ(shown("LaNomHScore1"), "ABCDEFGHIJ");
 }
 
 }  // namespace
