@@ -154,6 +154,20 @@ startup_run() {
   program_pid=""
 }
 
+# "Nouvelle partie" chosen a second and a half after the start, as a player would once the board
+# is up: the time until the countdown's first frame is on the screen. Records "countdown-ms".
+countdown_run() {
+  local round=$1 log=$work/game-countdown-$1.log
+  SERPENT_PROBE_COUNTDOWN=1500 "$game" >/dev/null 2>"$log" &
+  program_pid=$!
+  wait_probe "$log" countdown-paint 30 "$game"
+  record countdown-ms game "$round" \
+    "$(awk -v a="$(probe "$log" new-game)" -v b="$(probe "$log" countdown-paint)" 'BEGIN { printf "%.2f", (b - a) / 1e6 }')"
+  kill -TERM "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+
 # A run of ticks: TICKS_200 at 200 ms then TICKS_20 at 20 ms, on an idle machine or with the
 # other cores loaded; records the deviations of the tick periods and the peak RSS in play.
 tick_run() {
@@ -268,6 +282,7 @@ for round in $(seq "$rounds"); do
   for which in "${tables[@]}"; do startup_run "$which" "$round" "$work/$which"; done
   [ -t 2 ] && printf '  round %d/%d\r' "$round" "$rounds" >&2
   for program in "${order[@]}"; do idle_run "$program" "$round"; done
+  countdown_run "$round"
   [ "$start_only" = 1 ] && continue
   for load in idle loaded; do
     for program in "${order[@]}"; do tick_run "$program" "$round" "$load"; done
@@ -350,6 +365,7 @@ awk -v rounds="$rounds" -v start_only="$start_only" '
     printf "  %-46s %-22s %-22s %-18s %s\n", "  with a stored best-score table / none (ms)", summary("startup-stored", "game"),
       summary("startup-none", "game"), n == 0 ? "-" : n == 1 ? sprintf("%.2f", sr[1]) : sprintf("%.2f (%.2f-%.2f)", median(sr, n), sr[1], sr[n]),
       "stored/none <= 1.05"
+    row("countdown-ms", "countdown shown after Nouvelle partie (ms)", "")
     row("peak-rss-mb", "peak RSS, started and idle (MB)", "<= 1.05 x floor")
     row("peak-rss-in-play-mb", "peak RSS after the tick runs (MB)", "")
     row("idle-cpu-percent", "idle CPU (% of a core)", "")
