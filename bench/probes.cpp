@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <cstdlib>
 
 #include "game/constants.h"
 #include "platform/core/key_codes.h"
@@ -28,6 +29,14 @@ void steerRoundTheLoop(game::BoardGame& game) {
 
 void install(Tfrmplateau& board) {
   new FirstPaint(board);
+  if (const char* wait = std::getenv("SERPENT_PROBE_COUNTDOWN")) {
+    const int waitMs = std::atoi(wait);
+    QTimer::singleShot(waitMs, &board, [&board] {
+      new FirstOtherWindowPaint(board);
+      stamp("new-game");
+      board.findChild<QAction*>("Nouveau1")->trigger();
+    });
+  }
   std::vector<TickPhase> phases = tickPhases();
   if (phases.empty()) return;
 

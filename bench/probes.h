@@ -10,6 +10,10 @@
 // of ticks: COUNT ticks at INTERVAL ms, phase after phase. Their times are kept in memory and
 // written when the last phase is over ("probe tick-INTERVAL NS", one line a tick), then the peak
 // resident set ("probe peak-rss-kb KB"), and the program ends.
+//
+// SERPENT_PROBE_COUNTDOWN=MS asks for "Nouvelle partie" MS milliseconds after the start, once
+// the board is up, as a player would choose it: "probe new-game NS" right before, and
+// "probe countdown-paint NS" once the countdown's first frame is on the screen.
 #pragma once
 
 #include <time.h>
@@ -164,6 +168,29 @@ class TickRun final : public QObject {
   std::vector<std::int64_t> times_;
   std::size_t phase_ = 0;
   std::size_t inPhase_ = 0;
+};
+
+// Stamps "countdown-paint" once a window other than the board has been painted and handed to
+// the window system for the first time: the countdown, after the probe's own "new-game" stamp.
+class FirstOtherWindowPaint final : public QObject {
+ public:
+  explicit FirstOtherWindowPaint(QWidget& board) : QObject(&board), board_(board) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose || !watched->isWindowType() || watched == board_.windowHandle()) return false;
+    watched->event(event);
+    if (static_cast<QWindow*>(watched)->isExposed()) {
+      stamp("countdown-paint");
+      QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return true;
+  }
+
+ private:
+  QWidget& board_;
 };
 
 // The game's probes: its first paint and, when SERPENT_PROBE_TICKS asks for one, a run of ticks

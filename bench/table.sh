@@ -16,6 +16,8 @@
 #   MICRO_REPETITIONS (5) repetitions of each micro-benchmark
 #   MICRO_MIN_TIME       Google Benchmark's least time per repetition, in seconds (its own: 0.5)
 #   BENCH_DISPLAY        the X display to start (default: the first free one from :160)
+#   START_ONLY (0)       1: only the start, idle and memory figures (no micro-benchmarks, no ticks)
+#   TABLE_FILE           also write everything printed to this file (the stored full table)
 # Every figure is given as the median over the rounds with the range (min-max) beside it; the
 # ratios game/floor are taken round by round, then their median and range.
 set -euo pipefail
@@ -31,12 +33,17 @@ ticks_20=${TICKS_20:-300}
 loaders=${LOADERS:-$(($(nproc) > 1 ? $(nproc) - 1 : 1))}
 micro_repetitions=${MICRO_REPETITIONS:-5}
 micro_min_time=${MICRO_MIN_TIME:-}
+start_only=${START_ONLY:-0}
+if [ -n "${TABLE_FILE:-}" ]; then
+  exec > >(tee "$TABLE_FILE")
+fi
 
 game=$build/bench/jeu-du-serpent-probes
 floor=$build/bench/serpent-floor
 stamp=$build/bench/serpent-exec-stamp
-for program in "$game" "$floor" "$stamp" "$build/bench/model_bench" "$build/bench/best_scores_bench" \
-  "$build/bench/grid_bench" "$build/bench/document_file_bench"; do
+programs=("$game" "$floor" "$stamp")
+[ "${START_ONLY:-0}" = 1 ] || programs+=("$build/bench/model_bench" "$build/bench/best_scores_bench" "$build/bench/grid_bench" "$build/bench/document_file_bench")
+for program in "${programs[@]}"; do
   [ -x "$program" ] || { echo "bench: $program is missing (build the tree first: make build)" >&2; exit 1; }
 done
 
@@ -147,6 +154,20 @@ startup_run() {
   program_pid=""
 }
 
+# "Nouvelle partie" chosen a second and a half after the start, as a player would once the board
+# is up: the time until the countdown's first frame is on the screen. Records "countdown-ms".
+countdown_run() {
+  local round=$1 log=$work/game-countdown-$1.log
+  SERPENT_PROBE_COUNTDOWN=1500 "$game" >/dev/null 2>"$log" &
+  program_pid=$!
+  wait_probe "$log" countdown-paint 30 "$game"
+  record countdown-ms game "$round" \
+    "$(awk -v a="$(probe "$log" new-game)" -v b="$(probe "$log" countdown-paint)" 'BEGIN { printf "%.2f", (b - a) / 1e6 }')"
+  kill -TERM "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+}
+
 # A run of ticks: TICKS_200 at 200 ms then TICKS_20 at 20 ms, on an idle machine or with the
 # other cores loaded; records the deviations of the tick periods and the peak RSS in play.
 tick_run() {
@@ -201,12 +222,13 @@ percentile() {
 echo "Jeu du Serpent: benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "machine: $(nproc) cores, $(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "micro-benchmarks, $micro_repetitions repetitions: median (min-max)"
 micro() {
   "$build/bench/$1" --benchmark_repetitions="$micro_repetitions" ${micro_min_time:+--benchmark_min_time=$micro_min_time} \
     --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR > 1 && $1 !~ /_(mean|median|stddev|cv)"$/ { gsub(/"/, "", $1); print $1, $4, $5, $11, $9 }'
 }
+if [ "$start_only" != 1 ]; then
+echo "micro-benchmarks, $micro_repetitions repetitions: median (min-max)"
 {
   micro model_bench
   micro best_scores_bench
@@ -235,6 +257,7 @@ awk '
     }
   }' "$work/micro"
 echo
+fi
 
 # ---- Whole-process rounds -------------------------------------------------------------------
 
@@ -259,6 +282,8 @@ for round in $(seq "$rounds"); do
   for which in "${tables[@]}"; do startup_run "$which" "$round" "$work/$which"; done
   [ -t 2 ] && printf '  round %d/%d\r' "$round" "$rounds" >&2
   for program in "${order[@]}"; do idle_run "$program" "$round"; done
+  countdown_run "$round"
+  [ "$start_only" = 1 ] && continue
   for load in idle loaded; do
     for program in "${order[@]}"; do tick_run "$program" "$round" "$load"; done
   done
@@ -267,14 +292,32 @@ done
 
 # ---- The table ------------------------------------------------------------------------------
 
+# Round by round, the two start-up figures of the game and of the floor, and their ratio.
+echo "first paint round by round (ms): game, floor, game/floor; processor time by then (ms), the same"
+awk '
+  $1 == "first-paint-ms" { wall[$2, $3] = $4; last = $3 > last ? $3 : last }
+  $1 == "first-paint-cpu-ms" { cpu[$2, $3] = $4 }
+  END {
+    printf "  %5s %-6s %9s %9s %7s   %9s %9s %7s\n", "round", "first", "game", "floor", "ratio", "game cpu", "floor cpu", "ratio"
+    for (r = 1; r <= last; r++) {
+      first = r % 2 ? "game" : "floor"
+      wallRatio = wall["floor", r] > 0 ? wall["game", r] / wall["floor", r] : 0
+      cpuRatio = cpu["floor", r] > 0 ? cpu["game", r] / cpu["floor", r] : 0
+      printf "  %5d %-6s %9.2f %9.2f %7.3f   %9.2f %9.2f %7.3f\n", r, first, wall["game", r], wall["floor", r], wallRatio,
+        cpu["game", r], cpu["floor", r], cpuRatio
+    }
+  }' "$results"
+echo
+
 # The p99 of every tick of every round together, for each program, period and load.
 for file in "$work"/all-*; do
+  [ -e "$file" ] || continue  # no tick runs
   IFS=- read -r _ who period load <<<"$(basename "$file")"  # all-WHO-PERIOD-LOAD
   sort -g "$file" >"$work/sorted"
   record "tick-$period-$load-p99-all-rounds-ms" "$who" 0 "$(percentile 99 "$work/sorted")"
 done
 
-awk -v rounds="$rounds" '
+awk -v rounds="$rounds" -v start_only="$start_only" '
   function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t } }
   function median(a, n) { return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2 }
   function figure(v) { return v >= 100 ? sprintf("%.0f", v) : v >= 10 ? sprintf("%.1f", v) : sprintf("%.3g", v) }
@@ -306,8 +349,8 @@ awk -v rounds="$rounds" '
   }
   END {
     printf "  %-46s %-22s %-22s %-18s %s\n", "figure", "game", "floor", "game/floor", "target"
-    row("first-paint-ms", "first paint after exec (ms)", "<= 1.10 x floor")
-    row("first-paint-cpu-ms", "  processor time by then (ms)", "")
+    row("first-paint-ms", "first paint after exec (ms)", "<= 1.05 x floor")
+    row("first-paint-cpu-ms", "  processor time by then (ms)", "<= 1.05 x floor")
     # The game alone, with a stored table of best scores against none, round by round.
     n = 0
     for (i = 1; i <= count["startup-stored", "game"]; i++) {
@@ -322,10 +365,12 @@ awk -v rounds="$rounds" '
     printf "  %-46s %-22s %-22s %-18s %s\n", "  with a stored best-score table / none (ms)", summary("startup-stored", "game"),
       summary("startup-none", "game"), n == 0 ? "-" : n == 1 ? sprintf("%.2f", sr[1]) : sprintf("%.2f (%.2f-%.2f)", median(sr, n), sr[1], sr[n]),
       "stored/none <= 1.05"
-    row("peak-rss-mb", "peak RSS, started and idle (MB)", "<= 1.10 x floor")
+    row("countdown-ms", "countdown shown after Nouvelle partie (ms)", "")
+    row("peak-rss-mb", "peak RSS, started and idle (MB)", "<= 1.05 x floor")
     row("peak-rss-in-play-mb", "peak RSS after the tick runs (MB)", "")
     row("idle-cpu-percent", "idle CPU (% of a core)", "")
     row("idle-wakeups-per-s", "idle wake-ups per second", "game: 0")
+    if (start_only == 1) exit
     split("200 20", periods, " "); split("idle loaded", loads, " "); split("mean p50 p99 p99-all-rounds max", stats, " ")
     for (i = 1; i <= 2; i++) for (j = 1; j <= 2; j++) for (k = 1; k <= 5; k++) {
       stat = stats[k]; target = ""

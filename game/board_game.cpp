@@ -25,7 +25,6 @@ using platform::kKeyUp;
 
 BoardGame::BoardGame(BoardComponents& components, platform::TimerBackend& clock)
     : Best(BestScores::Default()),
-      BestScoreName(OfferedName(platform::loginName())),
       TimerSnake(clock),
       TimerPause(clock),
       components_(components),
@@ -140,6 +139,7 @@ void BoardGame::SpeedUp() {
 // ---- Game control ---------------------------------------------------------------------------
 
 void BoardGame::Nouveau1Click() {
+  OfferLoginName();
   // The game under way stops before the countdown; should the countdown fail to come up, it
   // goes on as it was.
   const bool wasRunning = TimerSnake.Enabled();
@@ -290,6 +290,12 @@ void BoardGame::UseBestScoreStore(BestScoreStore& store) {
   store_ = &store;
   Best = store.Load();
   components_.ShowBestScores(Best.Entries());
+}
+
+void BoardGame::OfferLoginName() {
+  if (loginNameRead_) return;
+  loginNameRead_ = true;
+  if (BestScoreName.empty()) BestScoreName = OfferedName(platform::loginName());
 }
 
 void BoardGame::FormClose() { Segments.reset(); }

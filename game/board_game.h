@@ -51,6 +51,10 @@ class BoardGame {
   // Best scores: the table is read from the store and shown, and each record is kept in it.
   // Without a store the table lives as long as the game.
   void UseBestScoreStore(BestScoreStore& store);
+  // Offers the account's login name for the next record, unless a name is offered already. Read
+  // once, while the program waits for the player or at the latest when a game begins: the board
+  // shows none of it at start.
+  void OfferLoginName();
 
   // Null until the first game; the finished snake stays after a game over.
   std::unique_ptr<TSegmentList> Segments;
@@ -62,7 +66,8 @@ class BoardGame {
   std::uint16_t LastArrow = 0;
 
   // The table of best scores as shown, and the name the next record is offered under: the one
-  // given last, at first the account's login name (OfferedName: not yet cut to a name's length).
+  // given last, at first the account's login name (see OfferLoginName; OfferedName: not yet cut
+  // to a name's length).
   BestScores Best;
   std::string BestScoreName;
 
@@ -76,6 +81,7 @@ class BoardGame {
   };
 
   void TogglePause();
+  bool loginNameRead_ = false;
   // After a game over: asks the name for a score that enters the table, shows and keeps it.
   void RecordBestScore();
   bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;

@@ -4,7 +4,6 @@
 #include "ui/run_game.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,12 +47,12 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
     platform::reportCurrentException();
     return 1;
   }
+  // Once the board is up and has read the scores: what became of a file that could not be read.
+  frmplateau->OnReady([&bestScores] {
+    if (std::optional<std::string> notice = bestScores.TakeNotice()) platform::reportError(*notice);
+  });
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
-  // Once the board is up: what became of a scores file that could not be read.
-  if (std::optional<std::string> notice = bestScores.TakeNotice()) {
-    QTimer::singleShot(0, frmplateau.get(), [notice = std::move(*notice)] { platform::reportError(notice); });
-  }
   return QApplication::exec();
 }
 

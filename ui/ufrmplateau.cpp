@@ -37,11 +37,16 @@ QRect Tfrmplateau::DesignedGeometry() {
 Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
     : ui_(std::make_unique<Ui::frmplateau>()), bestScores_(bestScores) {
   ui_->setupUi(this);
-  platform::applyWindowDefinition(*this);
   Grille = ui_->Grille;
   PaScore = ui_->PaScore;
   LaScore = ui_->LaScore;
   LaPause = ui_->LaPause;
+  // Hidden before the definition is applied, so that the labels of the panels the first window
+  // does not show are sized, and their fonts loaded, only once it is up (GetReady).
+  Grille->hide();
+  LaPause->hide();
+  PaScore->hide();
+  platform::applyWindowDefinition(*this);
   LaNomHScore = {ui_->LaNomHScore1, ui_->LaNomHScore2, ui_->LaNomHScore3, ui_->LaNomHScore4, ui_->LaNomHScore5};
   LaHScore = {ui_->LaHScore1, ui_->LaHScore2, ui_->LaHScore3, ui_->LaHScore4, ui_->LaHScore5};
   setFocusPolicy(Qt::StrongFocus);
@@ -56,6 +61,7 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   // player turned away before it began.
   connect(ui_->Nouveau1, &QAction::triggered, this, [this] {
     platform::dispatch([this] {
+      GetReady();
       game_->Nouveau1Click();
       pauseWhileAway();
     });
@@ -73,23 +79,30 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   });
 
   FormCreate();
+  // The first frame is the menu bar over an empty board; the rest waits until it is on the screen.
+  platform::afterFirstPaint(*this, [this] { platform::dispatch([this] { GetReady(); }); });
 }
 
 Tfrmplateau::~Tfrmplateau() = default;
+
+void Tfrmplateau::GetReady() {
+  if (ready_) return;
+  ready_ = true;
+  platform::sizeHiddenLabels(*this);
+  game_->OfferLoginName();
+  if (bestScores_ != nullptr) {
+    game_->UseBestScoreStore(*bestScores_);
+  } else {
+    ShowBestScores(game_->Best.Entries());
+  }
+  if (onReady_) onReady_();
+}
 
 void Tfrmplateau::FormCreate() {
   game_ = std::make_unique<game::BoardGame>(static_cast<game::BoardComponents&>(*this));  // makes the sprite set
   for (std::size_t sprite = 0; sprite < game::kSpriteCount; ++sprite) {
     const platform::Bitmap& picture = game::Pictures->Of(static_cast<game::Sprite>(sprite));
     pixmaps_.emplace(&picture, platform::toPixmap(picture));
-  }
-  Grille->hide();
-  LaPause->hide();
-  PaScore->hide();
-  if (bestScores_ != nullptr) {
-    game_->UseBestScoreStore(*bestScores_);
-  } else {
-    ShowBestScores(game_->Best.Entries());
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,13 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   // and the menu bar above it. Known before the application is made, when the scale the window
   // is drawn at is chosen.
   static QRect DesignedGeometry();
+
+  // Makes ready what the first frame does not show: the score panel's labels and their fonts,
+  // the best scores read from the store and shown in it, the login name offered for a record.
+  // Done once, from the event loop right after the first frame, or at the latest when a game
+  // begins; then calls the function given to OnReady.
+  void GetReady();
+  void OnReady(std::function<void()> then) { onReady_ = std::move(then); }
 
   // The game state and operations of the board.
   game::BoardGame& Game() { return *game_; }
@@ -101,4 +109,6 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   std::array<std::int32_t, game::kBoardColumns * game::kBoardRows> firstOnCell_;
   std::vector<std::int32_t> nextOnCell_;
   bool placed_ = false;
+  bool ready_ = false;
+  std::function<void()> onReady_;
 };

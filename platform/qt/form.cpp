@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
+#include <utility>
 
 #include "platform/core/errors.h"
 #include "platform/core/resources.h"
@@ -71,23 +73,51 @@ void applyPicture(QLabel& label) {
   label.installEventFilter(new PictureAtNaturalSize(label));
 }
 
-// Sizes a label to its text when it is first shown. The font of a label hidden when its window
-// opens is then loaded only when needed: a face costs a millisecond or two at start.
+const char* const kAutoSizeWhenShown = "autoSizeWhenShown";
+
+// Sizes a label to its text when it is first shown, unless sizeHiddenLabels came first. The font
+// of a label hidden when its window opens is then loaded only when needed: a face costs a
+// millisecond or two at start.
 class AutoSizeWhenShown final : public QObject {
  public:
-  explicit AutoSizeWhenShown(QLabel& label) : QObject(&label), label_(label) {}
+  explicit AutoSizeWhenShown(QLabel& label) : QObject(&label), label_(label) {
+    setObjectName(QLatin1String(kAutoSizeWhenShown));
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &label_ && event->type() == QEvent::Show) {
-      label_.removeEventFilter(this);
-      autoSize(label_);
+    if (watched == &label_ && event->type() == QEvent::Show) sizeNow();
+    return false;
+  }
+
+  void sizeNow() {
+    setObjectName(QString());
+    label_.removeEventFilter(this);
+    autoSize(label_);
+    deleteLater();
+  }
+
+ private:
+  QLabel& label_;
+};
+
+class AfterFirstPaint final : public QObject {
+ public:
+  AfterFirstPaint(QWidget& widget, std::function<void()> then)
+      : QObject(&widget), widget_(widget), then_(std::move(then)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &widget_ && event->type() == QEvent::Paint) {
+      widget_.removeEventFilter(this);
+      // Queued: the paint is still under way, and its frame not yet handed over.
+      QTimer::singleShot(0, &widget_, std::move(then_));
       deleteLater();
     }
     return false;
   }
 
  private:
-  QLabel& label_;
+  QWidget& widget_;
+  std::function<void()> then_;
 };
 
 }  // namespace
@@ -95,6 +125,18 @@ class AutoSizeWhenShown final : public QObject {
 void setCaption(QLabel& label, const QString& text) {
   label.setText(text);
   autoSize(label);
+}
+
+void sizeHiddenLabels(QWidget& window) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (QObject* waiting = label->findChild<QObject*>(QLatin1String(kAutoSizeWhenShown), Qt::FindDirectChildrenOnly)) {
+      static_cast<AutoSizeWhenShown*>(waiting)->sizeNow();
+    }
+  }
+}
+
+void afterFirstPaint(QWidget& widget, std::function<void()> then) {
+  widget.installEventFilter(new AfterFirstPaint(widget, std::move(then)));
 }
 
 void applyWindowDefinition(QWidget& window) {

@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <functional>
 
 #include "platform/qt/place_on_screen.h"
 
@@ -30,6 +31,13 @@ namespace platform {
 void applyWindowDefinition(QWidget& window);
 // Sets a label's text and, unless its autoSize property is false, sizes it to the text.
 void setCaption(QLabel& label, const QString& text);
+// A label hidden when its window's definition was applied is sized when first shown, and its
+// font loaded then. This sizes every such label of the window now instead: called while the
+// program waits for the player, it leaves no font to load when a panel comes up.
+void sizeHiddenLabels(QWidget& window);
+// Calls `then` from the event loop once `widget` has been painted for the first time, the frame
+// that holds it handed to the window system by then.
+void afterFirstPaint(QWidget& widget, std::function<void()> then);
 
 class TForm : public QDialog {
  public:

@@ -74,13 +74,15 @@ class BestScoresTest : public UiTest {
     openBoard();
   }
 
-  // A new run of the program on the same data folder.
-  void openBoard() {
+  // A new run of the program on the same data folder, up to what it does once its first frame
+  // is on the screen (getReady) or to just before it.
+  void openBoard(bool getReady = true) {
     board_.reset();
     store_ = std::make_unique<BestScoreFile>();
     board_ = std::make_unique<Tfrmplateau>(store_.get());
     board_->Game().BestScoreName = "Anne";
     board_->show();
+    if (getReady) board_->GetReady();
   }
   Tfrmplateau& board() { return *board_; }
   QString scoresPath() const { return dataHome_.path() + QStringLiteral("/jeu-du-serpent/scores"); }
@@ -127,6 +129,21 @@ TEST_F(BestScoresTest, BeforeAnyRecordThePanelShowsTheDefaultTableAndNothingIsWr
   scoreAndDie(0, [](TfrmMeilleurScore&) { FAIL() << "a score of 0 asks no name"; });
   EXPECT_EQ(nameWindows, 0);
   EXPECT_FALSE(QDir(dataHome_.path()).exists(QStringLiteral("jeu-du-serpent")));
+}
+
+TEST_F(BestScoresTest, TheTableIsReadOnceTheFirstFrameIsUpNotBefore) {
+  ASSERT_TRUE(QDir().mkpath(dataHome_.path() + "/jeu-du-serpent"));
+  QFile file(scoresPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Zoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
+  file.close();
+  openBoard(false);
+  EXPECT_NE(shown("LaNomHScore1"), "Zoé") << "read before the board was painted";
+  // The board's first paint, then what it queued behind it; bounded by rounds, not by time.
+  for (int round = 0; round < 50 && shown("LaNomHScore1") != "Zoé"; ++round) QApplication::processEvents();
+  EXPECT_EQ(shown("LaNomHScore1"), "Zoé");
+  EXPECT_EQ(shown("LaHScore1"), "20");
+  EXPECT_EQ(board().Game().BestScoreName, "Anne") << "a name offered already stays";
 }
 
 TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNextRun) {
