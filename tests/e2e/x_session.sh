@@ -58,8 +58,61 @@ window_area() {
     /^ *Width:/ { print "WIDTH=" $2 + 0 }
     /^ *Height:/ { print "HEIGHT=" $2 + 0 }')"
 }
+# The window manager's outermost window around a client window (the client itself when it is
+# not reparented).
+outer_window() {
+  local window=$1 root parent
+  while :; do
+    read -r root parent <<<"$(xwininfo -tree -id "$window" |
+      awk '/Root window id/ { r = $4 } /Parent window id/ { p = $4 } END { print r, p }')"
+    [ "$parent" = "$root" ] && break
+    window=$parent
+  done
+  echo "$window"
+}
+# A window's outer rectangle on the screen, border included, as "LEFT TOP WIDTH HEIGHT".
+outer_rectangle() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } /Border width/ { b = $NF }
+    END { print x, y, w + 2 * b, h + 2 * b }'
+}
+# The frame a window manager says it drew around a window, as "LEFT RIGHT TOP BOTTOM"; nothing
+# when it says nothing.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' 'NF == 2 { gsub(/,/, "", $2); print $2 }'
+}
+# A window's frame as a player sees it, as "LEFT TOP WIDTH HEIGHT": the window grown by the
+# frame its manager says it drew, which leaves out the invisible borders that some (metacity,
+# mutter) put around the visible frame to be grabbed for resizing; where the manager says
+# nothing (twm), the outermost window around it.
+window_frame() {
+  local extents frame_left frame_right frame_top frame_bottom X Y WIDTH HEIGHT
+  extents=$(frame_extents "$1")
+  if [ -n "$extents" ]; then
+    read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
+    window_area "$1"
+    echo "$((X - frame_left)) $((Y - frame_top)) $((WIDTH + frame_left + frame_right)) $((HEIGHT + frame_top + frame_bottom))"
+  else
+    outer_rectangle "$(outer_window "$1")"
+  fi
+}
+# Whether the window manager has framed the window: it says what frame it drew, or has put the
+# window into a frame window of its own.
+framed() { [ -n "$(frame_extents "$1")" ] || [ "$(outer_window "$1")" != "$1" ]; }
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+# Whether one of the program's menus is open: a window of its own that the window manager does
+# not manage (override-redirect), as a menu's list is; the game has no other such window. (A
+# count of the windows shown would be fooled by a window manager's frame parts, which outlive
+# the window they framed for a moment; and Qt names the type of a menu's window only the first
+# time it opens.)
+menu_open() {
+  local window
+  for window in $(xdotool search --onlyvisible --classname '^jeu-du-serpent$' 2>/dev/null); do
+    [[ $(xwininfo -id "$window" 2>/dev/null) == *"Override Redirect State: yes"* ]] && return 0
+  done
+  return 1
+}
+menu_closed() { ! menu_open; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
 # The windows shown over the board, by their captions or names.
 countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
@@ -86,10 +139,7 @@ start_game() {
 # Opens "Fichier" with the mouse, waits for its list, then plays the keys given on it
 # ("Right" goes on to the "?" menu, whose first entry is then selected).
 menu() {
-  local before
-  before=$(visible_windows)
   xdotool mousemove $((left + 25)) $((top + 10)) click 1
-  menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
   wait_for "the Fichier menu" 5 menu_open
   xdotool key "$@"
 }
