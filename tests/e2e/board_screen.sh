@@ -5,7 +5,7 @@
 # x_session.sh. Expects $shots (a folder for the screenshots) to be set; each poll takes the
 # screen into $shots/now.png and reads that.
 
-look() { import -window root "$shots/now.png"; }
+look() { screenshot "$shots/now.png"; }
 # The colour of one pixel of now.png, as RRGGBB.
 pixel() { convert "$shots/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
 # Whether any pixel of now.png in the rectangle WIDTH HEIGHT LEFT TOP is pure red.

@@ -27,7 +27,7 @@ width=$(xwininfo -id "$board" | awk '/Width:/ { print $NF }')
 menu Down Return
 # The grid once the countdown is over: its top-left cell, the selected one, in the selection colour.
 grid_shown() {
-  import -window root "$logs/now.png"
+  screenshot "$logs/now.png"
   local found
   found=$(convert "$logs/now.png" -crop "$((60 * ratio))x$((90 * ratio))+${left}+${top}" txt:- |
     awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')

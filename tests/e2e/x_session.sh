@@ -37,6 +37,11 @@ if [ -z "${X_DATA_HOME:-}" ]; then
     >"$XDG_DATA_HOME/jeu-du-serpent/scores"
 fi
 
+# The whole screen into a PNG file, compressed lightly: a desktop's background picture (mutter's)
+# takes ImageMagick's usual compression a second a shot, in which a running snake crosses five
+# cells that a test polling the screen would never see.
+screenshot() { import -window root -quality 10 "$1"; }
+
 # Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
 # deadline against a hung program, far above what any machine needs.
 wait_for() {
