@@ -11,6 +11,7 @@
 
 #include "platform/core/dispatch.h"
 #include "platform/qt/error_box.h"
+#include "platform/qt/exposure.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_timer_backend.h"
@@ -34,7 +35,10 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   if (!start.application) return start.exitStatus;
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
-  QApplication::setWindowIcon(platform::iconResource("MAINICON"));
+  // The program's picture alone while the board opens; the square renditions that panels and
+  // title bars look for once it is on the screen: they make some 360 KB that the X server takes
+  // with each window, which the board's first paint need not wait for.
+  QApplication::setWindowIcon(platform::iconResource("MAINICON", platform::IconImages::First));
   platform::QtTimerBackend timers;
   platform::setApplicationTimerBackend(&timers);
   platform::installMessageBoxErrorHandler(QStringLiteral("Jeu du Serpent"));
@@ -50,6 +54,7 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   }
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
+  platform::afterFirstExposure(*frmplateau, [] { QApplication::setWindowIcon(platform::iconResource("MAINICON")); });
   // Once the board is up: what became of a scores file that could not be read.
   if (std::optional<std::string> notice = bestScores.TakeNotice()) {
     QTimer::singleShot(0, frmplateau.get(), [notice = std::move(*notice)] { platform::reportError(notice); });

@@ -37,7 +37,7 @@ expected=(
   share/man/man6/jeu-du-serpent.6.gz
   share/metainfo/io.github.jeu_du_serpent.JeuDuSerpent.metainfo.xml
 )
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/jeu-du-serpent.png")
 done
 actual=$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -74,7 +74,7 @@ if [ -f "$desktop" ]; then
   [ -n "$(key Comment)" ] || fail "menu entry without a comment"
   [ -x "$usr/games/$(key Exec)" ] || fail "the entry starts '$(key Exec)', which is not in usr/games"
   [ "$(key StartupWMClass)" = "Jeu du Serpent" ] || fail "the entry expects the window class '$(key StartupWMClass)'"
-  for size in 16 32 48 64 128 256; do
+  for size in 16 22 24 32 48 64 128 256; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/$(key Icon).png"
     if [ ! -f "$icon" ]; then
       fail "no $(key Icon) icon at ${size}x${size}"
