@@ -23,10 +23,10 @@ shows_red() {
 grid_shown() {
   look
   local found
-  found=$(convert "$shots/now.png" -crop "40x80+${left}+${top}" txt:- | awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
+  found=$(selected_cell "$shots/now.png" 40 80 1)
   [ -n "$found" ] || return 1
-  cell_left=$((left + ${found%,*}))
-  cell_top=$((top + ${found#*,}))
+  cell_left=$((left + ${found% *}))
+  cell_top=$((top + ${found#* }))
 }
 # One line per row of the grid in now.png, one character per cell: '#' where a piece of the
 # snake (or the frog) makes the cell green on average, '.' elsewhere.

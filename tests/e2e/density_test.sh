@@ -29,11 +29,10 @@ menu Down Return
 grid_shown() {
   screenshot "$logs/now.png"
   local found
-  found=$(convert "$logs/now.png" -crop "$((60 * ratio))x$((90 * ratio))+${left}+${top}" txt:- |
-    awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
+  found=$(selected_cell "$logs/now.png" $((60 * ratio)) $((90 * ratio)) "$ratio")
   [ -n "$found" ] || return 1
-  cell_left=$((left + ${found%,*}))
-  cell_top=$((top + ${found#*,}))
+  cell_left=$((left + ${found% *}))
+  cell_top=$((top + ${found#* }))
 }
 wait_for "the grid after the countdown" 10 grid_shown
 cp "$logs/now.png" "$logs/screen.png"

@@ -42,6 +42,18 @@ fi
 # cells that a test polling the screen would never see.
 screenshot() { import -window root -quality 10 "$1"; }
 
+# The corner of the grid's selected cell (its top-left one, in the selection colour) in the
+# WIDTH x HEIGHT corner of the board's area in a screenshot, as "X Y" from that corner; nothing
+# when the colour is not there. The frog may sit on the cell, hiding all of its colour but a
+# band along the bottom: the corner is read from the colour's left and bottom edges, which the
+# band keeps.
+#   selected_cell SCREENSHOT WIDTH HEIGHT RATIO
+selected_cell() {
+  convert "$1" -crop "$2x$3+${left}+${top}" txt:- | awk -F'[,:]' -v side=$((32 * $4)) '
+    tolower($0) ~ /#0078d7/ { x = $1 + 0; y = $2 + 0; if (found == 0 || x < left) left = x; if (y > bottom) bottom = y; found = 1 }
+    END { if (found) print left, bottom - side + 1 }'
+}
+
 # Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
 # deadline against a hung program, far above what any machine needs.
 wait_for() {
