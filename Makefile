@@ -9,7 +9,9 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test test-sanitize deps configure build clean
 
-run: build
+# Only the game and what it links: the tests and benchmarks wait for `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target jeu-du-serpent
 	$(BUILD_DIR)/ui/jeu-du-serpent
 
 test: build
