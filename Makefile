@@ -61,7 +61,7 @@ fuzz:
 	  bash fuzz/fuzz.sh $(SECONDS)
 
 # The benchmark table (bench/table.sh, whose head lists its settings): the micro-benchmarks, then
-# the game against the bare Qt floor under an X server of its own; about 12 minutes as it stands.
+# the game against the bare Qt floor under an X server of its own; about 14 minutes as it stands.
 .PHONY: bench
 bench: build
 	bash bench/table.sh $(BUILD_DIR)
