@@ -43,7 +43,11 @@ going_right_below_row_5_from() {
   look
   cells | awk -v from="$1" 'NR > 6 && match($0, /###/) && RSTART - 1 >= from { found = 1 } END { exit !found }'
 }
+# Whether the board holds the keyboard, as after one of the game's windows has closed: a key
+# pressed before it does goes to no window.
+board_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$board" ]; }
 new_game_by_ctrl_n() {
+  wait_for "the board holding the keyboard" 5 board_has_keyboard
   xdotool key ctrl+n
   wait_for "the countdown after Ctrl+N" 5 countdown_shown
   wait_for "the board after the countdown" 8 grid_shown
