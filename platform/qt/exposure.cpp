@@ -3,7 +3,9 @@
 
 #include "platform/qt/exposure.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
@@ -12,29 +14,31 @@ namespace platform {
 
 namespace {
 
-// Watches the native window for its exposure; a child of the widget, so it goes with it.
+// Watches for the native window's exposure. It watches from the application, ahead of any
+// filter on the window, and lets the event go on, so that whoever else waits for it still gets
+// it. A child of the widget, so it goes with it.
 class FirstExposure final : public QObject {
  public:
-  FirstExposure(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {
-    window.windowHandle()->installEventFilter(this);
+  FirstExposure(QWidget& window, std::function<void()> then)
+      : QObject(&window), handle_(window.windowHandle()), then_(std::move(then)) {
+    QCoreApplication::instance()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Expose) return false;
-    // The widget paints while it handles the exposure: let it, then see whether it is shown.
-    watched->event(event);
-    if (!static_cast<QWindow*>(watched)->isExposed()) return true;
-    watched->removeEventFilter(this);
+    // The window is marked exposed before the event is sent; the widget paints as it handles it.
+    if (event->type() != QEvent::Expose || watched != handle_ || !handle_->isExposed()) return false;
+    QCoreApplication::instance()->removeEventFilter(this);
     QTimer::singleShot(0, this, [this] {
       const std::function<void()> then = std::move(then_);
       deleteLater();
       then();
     });
-    return true;
+    return false;
   }
 
  private:
+  QPointer<QWindow> handle_;
   std::function<void()> then_;
 };
 
