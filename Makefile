@@ -9,7 +9,9 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test test-sanitize deps configure build clean
 
-run: build
+# Only the game and what it links: the tests and benchmarks wait for `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target jeu-du-serpent
 	$(BUILD_DIR)/ui/jeu-du-serpent
 
 test: build
@@ -59,7 +61,7 @@ fuzz:
 	  bash fuzz/fuzz.sh $(SECONDS)
 
 # The benchmark table (bench/table.sh, whose head lists its settings): the micro-benchmarks, then
-# the game against the bare Qt floor under an X server of its own; about 12 minutes as it stands.
+# the game against the bare Qt floor under an X server of its own; about 14 minutes as it stands.
 .PHONY: bench
 bench: build
 	bash bench/table.sh $(BUILD_DIR)

@@ -3,7 +3,8 @@
 
 # Where `cmake --install` puts the game, laid out as a Debian game: the program in games/
 # under the prefix (/usr/games), its menu entry, its icons in the hicolor theme, its AppStream
-# metainfo, its manual page in section 6 and its copyright and changelog.
+# metainfo, its manual page in section 6, in English and in French (which `man` shows where the
+# language is French, or with `man -L fr`), and its copyright and changelog.
 include(GNUInstallDirs)
 
 set(SERPENT_INSTALL_GAMESDIR "games" CACHE STRING "Where the program is installed, under the prefix")
@@ -19,11 +20,13 @@ find_program(SERPENT_GZIP gzip REQUIRED)
 configure_file("${_packaging_dir}/${SERPENT_APPSTREAM_ID}.metainfo.xml.in"
                "${_packaging_out}/${SERPENT_APPSTREAM_ID}.metainfo.xml" @ONLY)
 configure_file("${_packaging_dir}/jeu-du-serpent.6.in" "${_packaging_out}/jeu-du-serpent.6" @ONLY)
+configure_file("${_packaging_dir}/jeu-du-serpent.fr.6.in" "${_packaging_out}/jeu-du-serpent.fr.6" @ONLY)
 
 # Compressed as Debian wants its manual pages and changelogs: the most, and without the file's
 # name and time, so that two builds give the same bytes.
 set(_compressed "")
-foreach(_pair "${_packaging_out}/jeu-du-serpent.6|jeu-du-serpent.6.gz" "${_packaging_dir}/changelog|changelog.gz")
+foreach(_pair "${_packaging_out}/jeu-du-serpent.6|jeu-du-serpent.6.gz" "${_packaging_out}/jeu-du-serpent.fr.6|jeu-du-serpent.fr.6.gz"
+              "${_packaging_dir}/changelog|changelog.gz")
   string(REPLACE "|" ";" _pair "${_pair}")
   list(GET _pair 0 _input)
   list(GET _pair 1 _output)
@@ -41,4 +44,6 @@ install(FILES "${_packaging_dir}/jeu-du-serpent.desktop" DESTINATION "${CMAKE_IN
 install(DIRECTORY "${_packaging_dir}/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 install(FILES "${_packaging_out}/${SERPENT_APPSTREAM_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${_packaging_out}/jeu-du-serpent.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${_packaging_out}/jeu-du-serpent.fr.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/fr/man6"
+        RENAME jeu-du-serpent.6.gz)
 install(FILES "${_packaging_dir}/copyright" "${_packaging_out}/changelog.gz" DESTINATION "${SERPENT_DOC_DIR}")

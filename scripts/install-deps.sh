@@ -57,5 +57,33 @@ if [ "$(id -u)" -ne 0 ]; then
   run_as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${run_as_root[@]}" apt-get update -qq
-"${run_as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# Another package manager (the desktop's updates, another install) may hold apt's locks: wait for
+# it, INSTALL_DEPS_LOCK_WAIT seconds at most, rather than fail. apt waits for dpkg's lock itself
+# (DPkg::Lock::Timeout); the package lists' lock, which it does not wait for, is tried again
+# every few seconds.
+lock_wait=${INSTALL_DEPS_LOCK_WAIT:-600}
+apt_get() {
+  local deadline=$((SECONDS + lock_wait)) errors status said=false
+  errors=$(mktemp)
+  while :; do
+    # Its errors are shown as they come, and kept to be read.
+    set +e
+    { "${run_as_root[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>&1 1>&3 3>&- | tee "$errors" >&2
+      status=${PIPESTATUS[0]}; } 3>&1
+    set -e
+    if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$errors"; then
+      if [ $SECONDS -lt $deadline ]; then
+        $said || echo "install-deps: another package manager holds apt's lock; waiting for it, $lock_wait s at most" >&2
+        said=true
+        sleep 5
+        continue
+      fi
+      echo "install-deps: the lock is still held after $lock_wait s; run this again once the other package manager is done" >&2
+    fi
+    rm -f "$errors"
+    return "$status"
+  done
+}
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -15,11 +15,13 @@
 #   X_SCREEN          the screen's geometry and depth (1280x1024x24)
 #   X_DPI             the desktop's dots per inch: the server's, and Xft.dpi, which toolkits scale
 #                     by (the defaults when unset)
-#   X_WINDOW_MANAGER  a window manager to run on the server (openbox, twm), none when unset
+#   X_WINDOW_MANAGER  a window manager to run on the server, with its arguments (openbox, twm,
+#                     "dbus-run-session mutter --x11", "dbus-run-session xfwm4"), none when unset
 #   X_DISPLAY         the display to use, instead of the first free one
 #   X_DATA_HOME       the programs' XDG_DATA_HOME (LOG_DIR/data): where the best scores are kept
 
 x_session_pids=()
+x_session_window_manager_pid=""
 x_session_server_pid=""
 x_session_log_dir=""
 
@@ -74,8 +76,12 @@ x_session_start() {
   fi
 
   if [ -n "${X_WINDOW_MANAGER:-}" ]; then
-    command -v "$X_WINDOW_MANAGER" >/dev/null || x_session_fail "$X_WINDOW_MANAGER is missing (make deps)"
-    x_start window-manager "$X_WINDOW_MANAGER"
+    local window_manager
+    read -ra window_manager <<<"$X_WINDOW_MANAGER"
+    command -v "${window_manager[0]}" >/dev/null || x_session_fail "${window_manager[0]} is missing (make deps)"
+    # In a process group of its own, so that whatever it starts (a session bus, say) ends with it.
+    x_start window-manager setsid "${window_manager[@]}"
+    x_session_window_manager_pid=$x_started_pid
     # A window manager marks the root window once it manages the screen: an EWMH one names its
     # check window there, twm (which knows nothing of EWMH) sets its colour property.
     local ready=false
@@ -104,6 +110,10 @@ x_session_stop() {
   local pid
   # The programs and the window manager at once; the server with a TERM, so that it takes its
   # lock file and socket away with it and the display is free again.
+  if [ -n "$x_session_window_manager_pid" ]; then
+    kill -KILL -- "-$x_session_window_manager_pid" 2>/dev/null || true
+    x_session_window_manager_pid=""
+  fi
   for pid in "${x_session_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   x_session_pids=()

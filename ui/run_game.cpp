@@ -33,7 +33,10 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   if (!start.application) return start.exitStatus;
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
-  QApplication::setWindowIcon(platform::iconResource("MAINICON"));
+  // The program's picture alone while the board opens; the square renditions that panels and
+  // title bars look for once it is on the screen: they make some 360 KB that the X server takes
+  // with each window, which the board's first paint need not wait for.
+  QApplication::setWindowIcon(platform::iconResource("MAINICON", platform::IconImages::First));
   platform::QtTimerBackend timers;
   platform::setApplicationTimerBackend(&timers);
   platform::installMessageBoxErrorHandler(QStringLiteral("Jeu du Serpent"));
@@ -47,8 +50,10 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
     platform::reportCurrentException();
     return 1;
   }
-  // Once the board is up and has read the scores: what became of a file that could not be read.
+  // Once the board is up and has read the scores: the icon's square renditions, and what became
+  // of a file that could not be read.
   frmplateau->OnReady([&bestScores] {
+    QApplication::setWindowIcon(platform::iconResource("MAINICON"));
     if (std::optional<std::string> notice = bestScores.TakeNotice()) platform::reportError(*notice);
   });
   if (beforeShow) beforeShow(*frmplateau);

@@ -15,6 +15,7 @@
 #include "platform/core/key_codes.h"
 #include "platform/qt/activation.h"
 #include "platform/qt/draw_grid.h"
+#include "platform/qt/first_paint.h"
 #include "platform/qt/form.h"
 #include "platform/qt/menu_bar_keys.h"
 #include "platform/qt/modal.h"

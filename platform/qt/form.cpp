@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <utility>
 
 #include "platform/core/errors.h"
@@ -100,26 +99,6 @@ class AutoSizeWhenShown final : public QObject {
   QLabel& label_;
 };
 
-class AfterFirstPaint final : public QObject {
- public:
-  AfterFirstPaint(QWidget& widget, std::function<void()> then)
-      : QObject(&widget), widget_(widget), then_(std::move(then)) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &widget_ && event->type() == QEvent::Paint) {
-      widget_.removeEventFilter(this);
-      // Queued: the paint is still under way, and its frame not yet handed over.
-      QTimer::singleShot(0, &widget_, std::move(then_));
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QWidget& widget_;
-  std::function<void()> then_;
-};
-
 }  // namespace
 
 void setCaption(QLabel& label, const QString& text) {
@@ -133,10 +112,6 @@ void sizeHiddenLabels(QWidget& window) {
       static_cast<AutoSizeWhenShown*>(waiting)->sizeNow();
     }
   }
-}
-
-void afterFirstPaint(QWidget& widget, std::function<void()> then) {
-  widget.installEventFilter(new AfterFirstPaint(widget, std::move(then)));
 }
 
 void applyWindowDefinition(QWidget& window) {

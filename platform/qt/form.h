@@ -21,7 +21,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <functional>
 
 #include "platform/qt/place_on_screen.h"
 
@@ -35,9 +34,6 @@ void setCaption(QLabel& label, const QString& text);
 // font loaded then. This sizes every such label of the window now instead: called while the
 // program waits for the player, it leaves no font to load when a panel comes up.
 void sizeHiddenLabels(QWidget& window);
-// Calls `then` from the event loop once `widget` has been painted for the first time, the frame
-// that holds it handed to the window system by then.
-void afterFirstPaint(QWidget& widget, std::function<void()> then);
 
 class TForm : public QDialog {
  public:

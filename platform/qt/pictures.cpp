@@ -3,7 +3,11 @@
 
 #include "platform/qt/pictures.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/core/errors.h"
+#include "platform/core/icon_file.h"
 #include "platform/core/resources.h"
 
 namespace platform {
@@ -14,13 +18,38 @@ QImage toImage(const Bitmap& bitmap) {
 
 QPixmap toPixmap(const Bitmap& bitmap) { return QPixmap::fromImage(toImage(bitmap)); }
 
-QIcon iconResource(std::string_view name) {
+namespace {
+
+// The image turned top-down. Qt's 32-bit format with alpha is the stored byte order on a
+// little-endian machine, so each row is copied whole there.
+QImage iconPicture(const IconImage& stored) {
+  QImage picture(stored.width, stored.height, QImage::Format_ARGB32);
+  const auto rowBytes = static_cast<std::size_t>(stored.width) * 4;
+  for (int y = 0; y < stored.height; ++y) {
+    const std::uint8_t* from = stored.bgraBottomUp.data() + static_cast<std::size_t>(stored.height - 1 - y) * rowBytes;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(picture.scanLine(y), from, rowBytes);
+    } else {
+      auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      for (int x = 0; x < stored.width; ++x, from += 4) to[x] = qRgba(from[2], from[1], from[0], from[3]);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+QIcon iconResource(std::string_view name, IconImages which) {
   try {
-    const std::span<const std::uint8_t> data = findResource(kIconResource, name);
-    QPixmap icon;
-    if (!icon.loadFromData(data.data(), static_cast<uint>(data.size()), "ICO")) return {};
-    return QIcon(icon);
+    QIcon icon;
+    for (const IconImage& stored : readIconImages(findResource(kIconResource, name), name)) {
+      icon.addPixmap(QPixmap::fromImage(iconPicture(stored)));
+      if (which == IconImages::First) break;
+    }
+    return icon;
   } catch (const EResNotFound&) {
+    return {};
+  } catch (const EInvalidGraphic&) {
     return {};
   }
 }

@@ -60,7 +60,7 @@ setxkbmap -layout fr || fail "the X server takes no French keyboard map"
 grid="" head_col=-1 head_row=-1 head_facing=Right frog_col=-1 frog_row=-1 paused=0 keys=""
 cell_left="" cell_top=""
 
-look() { import -window root "$logs/now.png"; }
+look() { screenshot "$logs/now.png"; }
 keep() { cp "$logs/now.png" "$logs/$1.png"; }
 # Runs snake_pilot and takes in the shell words it prints.
 pilot() {

@@ -5,7 +5,7 @@
 # x_session.sh. Expects $shots (a folder for the screenshots) to be set; each poll takes the
 # screen into $shots/now.png and reads that.
 
-look() { import -window root "$shots/now.png"; }
+look() { screenshot "$shots/now.png"; }
 # The colour of one pixel of now.png, as RRGGBB.
 pixel() { convert "$shots/now.png" -format "%[hex:u.p{$1,$2}]" info:; }
 # Whether any pixel of now.png in the rectangle WIDTH HEIGHT LEFT TOP is pure red.
@@ -23,10 +23,10 @@ shows_red() {
 grid_shown() {
   look
   local found
-  found=$(convert "$shots/now.png" -crop "40x80+${left}+${top}" txt:- | awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
+  found=$(selected_cell "$shots/now.png" 40 80 1)
   [ -n "$found" ] || return 1
-  cell_left=$((left + ${found%,*}))
-  cell_top=$((top + ${found#*,}))
+  cell_left=$((left + ${found% *}))
+  cell_top=$((top + ${found#* }))
 }
 # One line per row of the grid in now.png, one character per cell: '#' where a piece of the
 # snake (or the frog) makes the cell green on average, '.' elsewhere.

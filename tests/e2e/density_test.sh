@@ -34,13 +34,12 @@ read -r screen_width screen_height <<<"$(xwininfo -root | awk '/^ *Width:/ { w =
 menu Down Return
 # The grid once the countdown is over: its top-left cell, the selected one, in the selection colour.
 grid_shown() {
-  import -window root "$logs/now.png"
+  screenshot "$logs/now.png"
   local found
-  found=$(convert "$logs/now.png" -crop "$((60 * ratio))x$((90 * ratio))+${left}+${top}" txt:- |
-    awk -F: 'tolower($0) ~ /#0078d7/ { print $1; exit }')
+  found=$(selected_cell "$logs/now.png" $((60 * ratio)) $((90 * ratio)) "$ratio")
   [ -n "$found" ] || return 1
-  cell_left=$((left + ${found%,*}))
-  cell_top=$((top + ${found#*,}))
+  cell_left=$((left + ${found% *}))
+  cell_top=$((top + ${found#* }))
 }
 wait_for "the grid after the countdown" 10 grid_shown
 cp "$logs/now.png" "$logs/screen.png"

@@ -22,27 +22,38 @@ source "$(dirname "$0")/x_session.sh"
 # shellcheck source=board_screen.sh
 source "$(dirname "$0")/board_screen.sh"
 
-menu_open() { [ "$(visible_windows)" -gt "$windows_alone" ]; }
-menu_closed() { [ "$(visible_windows)" -eq "$windows_alone" ]; }
 moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 # Whether the grid differs from the rows given (a former `cells`).
 cells_changed() { look; [ "$(cells)" != "$1" ]; }
-# Whether a piece of the snake shows on row 6 within four columns from the one given.
-turned_down_at() { look; cells | awk -v from="$1" 'NR == 7 { exit !(substr($0, from + 1, 4) ~ /#/) }'; }
+# Whether the snake has turned down in a column from the one given on: two of its pieces one
+# above the other below row 4. The snake keeps that until a new game, dead or alive, so a look
+# that comes late still sees the turn (the frog is a single cell).
+turned_down_from() {
+  look
+  cells | awk -v from="$1" '{ row[NR - 1] = $0 }
+    END {
+      for (r = 5; r < 19; r++) for (c = from; c < 20; c++)
+        if (substr(row[r], c + 1, 1) == "#" && substr(row[r + 1], c + 1, 1) == "#") exit 0
+      exit 1
+    }'
+}
 # Whether three cells in a row (the snake going right) show on a row below 5, right of the
 # column given: the frog is one cell, the snake going down one column.
 going_right_below_row_5_from() {
   look
   cells | awk -v from="$1" 'NR > 6 && match($0, /###/) && RSTART - 1 >= from { found = 1 } END { exit !found }'
 }
+# Whether the board holds the keyboard, as after one of the game's windows has closed: a key
+# pressed before it does goes to no window.
+board_has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$board" ]; }
 new_game_by_ctrl_n() {
+  wait_for "the board holding the keyboard" 5 board_has_keyboard
   xdotool key ctrl+n
   wait_for "the countdown after Ctrl+N" 5 countdown_shown
   wait_for "the board after the countdown" 8 grid_shown
 }
 
 start_game keys
-windows_alone=$(visible_windows)
 
 # F10 and Alt+F open "Fichier"; Escape closes it again.
 for keys in F10 alt+f; do
@@ -62,9 +73,10 @@ look
 start=$(head_column)
 wait_for "the snake moving" 5 moved_on "$start"
 xdotool key alt
+# The head is at this column or further right by now.
 column=$(head_column)
 xdotool key Down
-wait_for "the turn down after a lone Alt" 5 turned_down_at "$column"
+wait_for "the turn down after a lone Alt" 5 turned_down_from "$column"
 menu_closed || fail "the lone Alt armed the menu bar: Down opened a menu"
 cp "$shots/now.png" "$shots/01-turned-after-alt.png"
 

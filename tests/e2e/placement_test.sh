@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # End to end: where the windows stand under a window manager that frames them (X_WINDOW_MANAGER,
-# on a screen of X_SCREEN), read from the X server's own windows: the outer frame of each is the
-# window manager's window that holds it. The board is centred by its frame, with the frame's
-# top-left corner kept in the screen's free area (_NET_WORKAREA, the whole screen without one),
-# so that the title bar and the menu stay reachable; the help and about frames have their
-# top-left corners at 414, 318 and 569, 418; the frameless countdown is centred and the frameless
-# game-over window at 544, 468, exactly. Where the window manager tells the frame before a window
+# on a screen of X_SCREEN), read from the X server's own windows: the frame of each is the one its
+# manager says it drew (_NET_FRAME_EXTENTS), or else the manager's window that holds it. The board
+# is centred by its frame, with the frame's top-left corner kept in the screen's free area
+# (_NET_WORKAREA, the whole screen without one), so that the title bar and the menu stay
+# reachable; the help and about frames have their top-left corners at 414, 318 and 569, 418; the
+# frameless countdown is centred and the frameless game-over window at 544, 468, exactly. Where the window manager tells the frame before a window
 # shows, the board stands at its place from the first moment it is seen.
 #   placement_test.sh GAME LOG_DIR CHECK...
 # CHECK is one of, in the order given: help, about (their places), countdown (a game started with
@@ -28,26 +28,7 @@ rm -f "$logs"/*.log "$logs"/*.png
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-# The window manager's outermost window around a client window (the client itself when it is
-# not reparented).
-outer_window() {
-  local window=$1 root parent
-  while :; do
-    read -r root parent <<<"$(xwininfo -tree -id "$window" |
-      awk '/Root window id/ { r = $4 } /Parent window id/ { p = $4 } END { print r, p }')"
-    [ "$parent" = "$root" ] && break
-    window=$parent
-  done
-  echo "$window"
-}
-
-# A window's outer rectangle on the screen, border included, as "LEFT TOP WIDTH HEIGHT".
-outer_rectangle() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } /Border width/ { b = $NF }
-    END { print x, y, w + 2 * b, h + 2 * b }'
-}
-frame_of() { outer_rectangle "$(outer_window "$1")"; }
+frame_of() { window_frame "$1"; }
 client_of() { outer_rectangle "$1"; }
 
 read -r screen_width screen_height <<<"$(xdpyinfo |
@@ -79,10 +60,8 @@ expect_frameless_at() {
 
 start_game board
 read -r first_left first_top _ <<<"$(frame_of "$board")"
-# The frame is known once the window manager has framed the window: its _NET_FRAME_EXTENTS, or
-# its frame window around it.
-framed() { [ "$(outer_window "$board")" != "$board" ]; }
-wait_for "the board in its frame" 10 framed
+# The frame is known once the window manager has framed the window.
+wait_for "the board in its frame" 10 framed "$board"
 read -r _ _ frame_width frame_height <<<"$(frame_of "$board")"
 board_left=$(max "$free_left" $(((screen_width - frame_width) / 2)))
 board_top=$(max "$free_top" $(((screen_height - frame_height) / 2)))
@@ -106,8 +85,7 @@ check_dialog() {
   dialog_shown() { [ -n "$(visible_window "$caption")" ]; }
   wait_for "the $caption window" 5 dialog_shown
   window=$(visible_window "$caption")
-  dialog_framed() { [ "$(outer_window "$window")" != "$window" ]; }
-  wait_for "the $caption window in its frame" 5 dialog_framed
+  wait_for "the $caption window in its frame" 5 framed "$window"
   import -window root "$logs/$caption.png"
   expect_frame_at "$caption" "$window" "$left_wanted" "$top_wanted"
   xdotool key Return

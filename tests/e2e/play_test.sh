@@ -21,9 +21,10 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/board_screen.sh"
 
 start_game game
-look
+# A window manager may fade the window in (mutter): the board shows as it opens once it is opaque.
+board_grey() { look && [ "$(pixel $((left + 300)) $((top + 300)))" = "F0F0F0" ]; }
+wait_for "the board open, empty and grey" 5 board_grey
 cp "$shots/now.png" "$shots/01-start.png"
-[ "$(pixel $((left + 300)) $((top + 300)))" = "F0F0F0" ] || fail "the board does not open empty and grey"
 
 # "Fichier", then its first entry, "Nouvelle partie".
 menu Down Return

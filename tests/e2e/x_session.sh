@@ -37,6 +37,23 @@ if [ -z "${X_DATA_HOME:-}" ]; then
     >"$XDG_DATA_HOME/jeu-du-serpent/scores"
 fi
 
+# The whole screen into a PNG file, compressed lightly: a desktop's background picture (mutter's)
+# takes ImageMagick's usual compression a second a shot, in which a running snake crosses five
+# cells that a test polling the screen would never see.
+screenshot() { import -window root -quality 10 "$1"; }
+
+# The corner of the grid's selected cell (its top-left one, in the selection colour) in the
+# WIDTH x HEIGHT corner of the board's area in a screenshot, as "X Y" from that corner; nothing
+# when the colour is not there. The frog may sit on the cell, hiding all of its colour but a
+# band along the bottom: the corner is read from the colour's left and bottom edges, which the
+# band keeps.
+#   selected_cell SCREENSHOT WIDTH HEIGHT RATIO
+selected_cell() {
+  convert "$1" -crop "$2x$3+${left}+${top}" txt:- | awk -F'[,:]' -v side=$((32 * $4)) '
+    tolower($0) ~ /#0078d7/ { x = $1 + 0; y = $2 + 0; if (found == 0 || x < left) left = x; if (y > bottom) bottom = y; found = 1 }
+    END { if (found) print left, bottom - side + 1 }'
+}
+
 # Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
 # deadline against a hung program, far above what any machine needs.
 wait_for() {
@@ -58,8 +75,61 @@ window_area() {
     /^ *Width:/ { print "WIDTH=" $2 + 0 }
     /^ *Height:/ { print "HEIGHT=" $2 + 0 }')"
 }
+# The window manager's outermost window around a client window (the client itself when it is
+# not reparented).
+outer_window() {
+  local window=$1 root parent
+  while :; do
+    read -r root parent <<<"$(xwininfo -tree -id "$window" |
+      awk '/Root window id/ { r = $4 } /Parent window id/ { p = $4 } END { print r, p }')"
+    [ "$parent" = "$root" ] && break
+    window=$parent
+  done
+  echo "$window"
+}
+# A window's outer rectangle on the screen, border included, as "LEFT TOP WIDTH HEIGHT".
+outer_rectangle() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } /Border width/ { b = $NF }
+    END { print x, y, w + 2 * b, h + 2 * b }'
+}
+# The frame a window manager says it drew around a window, as "LEFT RIGHT TOP BOTTOM"; nothing
+# when it says nothing.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' 'NF == 2 { gsub(/,/, "", $2); print $2 }'
+}
+# A window's frame as a player sees it, as "LEFT TOP WIDTH HEIGHT": the window grown by the
+# frame its manager says it drew, which leaves out the invisible borders that some (metacity,
+# mutter) put around the visible frame to be grabbed for resizing; where the manager says
+# nothing (twm), the outermost window around it.
+window_frame() {
+  local extents frame_left frame_right frame_top frame_bottom X Y WIDTH HEIGHT
+  extents=$(frame_extents "$1")
+  if [ -n "$extents" ]; then
+    read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
+    window_area "$1"
+    echo "$((X - frame_left)) $((Y - frame_top)) $((WIDTH + frame_left + frame_right)) $((HEIGHT + frame_top + frame_bottom))"
+  else
+    outer_rectangle "$(outer_window "$1")"
+  fi
+}
+# Whether the window manager has framed the window: it says what frame it drew, or has put the
+# window into a frame window of its own.
+framed() { [ -n "$(frame_extents "$1")" ] || [ "$(outer_window "$1")" != "$1" ]; }
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+# Whether one of the program's menus is open: a window of its own that the window manager does
+# not manage (override-redirect), as a menu's list is; the game has no other such window. (A
+# count of the windows shown would be fooled by a window manager's frame parts, which outlive
+# the window they framed for a moment; and Qt names the type of a menu's window only the first
+# time it opens.)
+menu_open() {
+  local window
+  for window in $(xdotool search --onlyvisible --classname '^jeu-du-serpent$' 2>/dev/null); do
+    [[ $(xwininfo -id "$window" 2>/dev/null) == *"Override Redirect State: yes"* ]] && return 0
+  done
+  return 1
+}
+menu_closed() { ! menu_open; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
 # The windows shown over the board, by their captions or names.
 countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
@@ -86,10 +156,7 @@ start_game() {
 # Opens "Fichier" with the mouse, waits for its list, then plays the keys given on it
 # ("Right" goes on to the "?" menu, whose first entry is then selected).
 menu() {
-  local before
-  before=$(visible_windows)
   xdotool mousemove $((left + 25)) $((top + 10)) click 1
-  menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
   wait_for "the Fichier menu" 5 menu_open
   xdotool key "$@"
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextLayout>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -103,6 +104,46 @@ TEST_F(Fonts, EveryLabelOfEveryWindowHoldsItsWholeText) {
     }
   }
   EXPECT_GE(labels, 20) << "the windows' labels were not all found";
+}
+
+// The lines a word-wrapped label breaks its text into, laid out as the label draws it: in its
+// font on its own device, at the width of its contents.
+QStringList wrappedLines(const QLabel& label) {
+  QString text = label.text();
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, label.font(), const_cast<QLabel*>(&label));
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label.contentsRect().width());
+    lines << text.mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// A sentence, ending in its full stop, that runs over two lines breaks where a reader would,
+// never leaving its last word alone. (A credit, "Développé par" over its author's name, is no
+// sentence.)
+TEST_F(Fonts, NoWrappedSentenceLeavesAWordAloneOnItsLastLine) {
+  int wrapped = 0;
+  for (QWidget* window : everyWindow()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->window() != window || !label->wordWrap()) continue;
+      const QString text = label->text().trimmed();
+      if (!(text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char('?')))) continue;
+      const QStringList lines = wrappedLines(*label);
+      if (lines.size() < 2) continue;
+      ++wrapped;
+      SCOPED_TRACE((window->objectName() + "." + label->objectName() + ": " + lines.join(" | ")).toStdString());
+      // Words part at ordinary spaces; a no-break space holds its neighbours together.
+      EXPECT_GE(lines.back().split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 2);
+    }
+  }
+  EXPECT_GE(wrapped, 1) << "no sentence of the windows runs over two lines";
 }
 
 }  // namespace

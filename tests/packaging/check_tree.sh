@@ -35,9 +35,10 @@ expected=(
   share/doc/jeu-du-serpent/changelog.gz
   share/doc/jeu-du-serpent/copyright
   share/man/man6/jeu-du-serpent.6.gz
+  share/man/fr/man6/jeu-du-serpent.6.gz
   share/metainfo/io.github.jeu_du_serpent.JeuDuSerpent.metainfo.xml
 )
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/jeu-du-serpent.png")
 done
 actual=$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
@@ -74,7 +75,7 @@ if [ -f "$desktop" ]; then
   [ -n "$(key Comment)" ] || fail "menu entry without a comment"
   [ -x "$usr/games/$(key Exec)" ] || fail "the entry starts '$(key Exec)', which is not in usr/games"
   [ "$(key StartupWMClass)" = "Jeu du Serpent" ] || fail "the entry expects the window class '$(key StartupWMClass)'"
-  for size in 16 32 48 64 128 256; do
+  for size in 16 22 24 32 48 64 128 256; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/$(key Icon).png"
     if [ ! -f "$icon" ]; then
       fail "no $(key Icon) icon at ${size}x${size}"
@@ -95,16 +96,29 @@ if [ -f "$metainfo" ]; then
     fail "the metainfo names no release $version with its date"
 fi
 
-# The manual page: section 6, a name line for whatis, and no warnings when formatted.
-page="$usr/share/man/man6/jeu-du-serpent.6.gz"
-if [ -f "$page" ]; then
-  gzip -t "$page" || fail "the manual page is not a sound gzip file"
+# The manual pages, English and French: section 6, a name line for whatis, and no warnings when
+# formatted; `man -L` finds each in its language. The French one says what the English one says,
+# heading by heading and entry by entry.
+for language in en fr; do
+  if [ "$language" = en ]; then page="$usr/share/man/man6/jeu-du-serpent.6.gz"; else page="$usr/share/man/$language/man6/jeu-du-serpent.6.gz"; fi
+  [ -f "$page" ] || continue
+  gzip -t "$page" || fail "the $language manual page is not a sound gzip file"
   whatis=$(lexgrog "$page" 2>&1)
-  [[ "$whatis" == *'"jeu-du-serpent - '* ]] || fail "lexgrog finds no name line: $whatis"
+  [[ "$whatis" == *'"jeu-du-serpent - '* ]] || fail "lexgrog finds no name line in the $language page: $whatis"
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "man reports: $warnings"
-  zcat "$page" | grep -q "^\.TH JEU-DU-SERPENT 6 " || fail "the manual page is not in section 6"
-  zcat "$page" | grep -q "Jeu du Serpent $version" || fail "the manual page does not name version $version"
+  [ -z "$warnings" ] || fail "man reports on the $language page: $warnings"
+  zcat "$page" | grep -q "^\.TH JEU-DU-SERPENT 6 " || fail "the $language manual page is not in section 6"
+  zcat "$page" | grep -q "Jeu du Serpent $version" || fail "the $language manual page does not name version $version"
+  found=$(MANPATH="$usr/share/man" man -L "$language" -w jeu-du-serpent 2>&1)
+  [ "$found" = "$page" ] || fail "man -L $language finds '$found', not $page"
+done
+english="$usr/share/man/man6/jeu-du-serpent.6.gz" french="$usr/share/man/fr/man6/jeu-du-serpent.6.gz"
+if [ -f "$english" ] && [ -f "$french" ]; then
+  zcat "$french" | grep -q '^\.SH NOM$' || fail "the French manual page has no NOM heading"
+  for request in '\.SH' '\.TP'; do
+    [ "$(zcat "$english" | grep -c "^$request")" = "$(zcat "$french" | grep -c "^$request")" ] ||
+      fail "the French manual page has not as many $request as the English one: translate what changed"
+  done
 fi
 
 # The changelog names the version installed.

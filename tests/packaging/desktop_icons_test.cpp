@@ -2,21 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The desktop icons committed under packaging/icons: at every size of the icon theme, the
-// program icon's picture, whole and in its own proportions, centred on a transparent square.
+// program icon's picture, whole and in its own proportions, centred on a transparent square;
+// and the program icon carries the same squares for the window system.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "tools/art/desktop_icons.h"
 
 namespace {
 
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr auto kSizes = art::kDesktopIconSizes;
 // The mean difference, in levels of 255, below which two pictures show the same art.
 constexpr double kSameArt = 10.0;
 
@@ -26,16 +29,24 @@ QImage committedIcon(int size) {
   return icon.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The colour picture of the program icon, as Qt reads it from the .ico file: of its two
-// pictures, the one that is not plain white.
-QImage programIcon() {
+// The images of the program icon, as Qt reads them from the .ico file.
+std::vector<QImage> programIconImages() {
+  std::vector<QImage> images;
   QImageReader reader(QStringLiteral(PROGRAM_ICON_FILE), "ICO");
   for (int index = 0; index < reader.imageCount(); ++index) {
     reader.jumpToImage(index);
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+    images.push_back(reader.read().convertToFormat(QImage::Format_ARGB32));
+  }
+  return images;
+}
+
+// The colour picture of the program icon: of its images that are not square, the one that is
+// not plain white.
+QImage programIcon() {
+  for (const QImage& image : programIconImages()) {
     QImage white(image.size(), QImage::Format_ARGB32);
     white.fill(Qt::white);
-    if (!image.isNull() && image != white) return image;
+    if (!image.isNull() && image.width() != image.height() && image != white) return image;
   }
   return {};
 }
@@ -124,6 +135,16 @@ TEST(DesktopIcons, EachSizeShowsTheProgramIconsPicture) {
     EXPECT_LT(same, kSameArt);
     EXPECT_GT(mirrored, 3 * kSameArt) << "the comparison cannot tell a mirrored icon apart";
     EXPECT_GT(stretched, 3 * kSameArt) << "the comparison cannot tell a stretched icon apart";
+  }
+}
+
+TEST(DesktopIcons, TheProgramIconCarriesEachDesktopIconPixelForPixel) {
+  const std::vector<QImage> images = programIconImages();
+  for (const int size : kSizes) {
+    SCOPED_TRACE(size);
+    const auto square = std::find_if(images.begin(), images.end(), [&](const QImage& image) { return image.size() == QSize(size, size); });
+    ASSERT_NE(square, images.end()) << "no square of that size in the program icon";
+    EXPECT_EQ(*square, committedIcon(size)) << "regenerate them with the art target";
   }
 }
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The running program as the desktop sees it, on an X server of its own: the window's class,
-# caption and icon agree with the menu entry, so that launchers and docks group the window
+# caption and icon (in every size the desktop's icons have) agree with the menu entry, so that launchers and docks group the window
 # with the entry; and with QT_SCALE_FACTOR=2 the window takes twice the screen pixels.
 #   window_identity_test.sh GAME SOURCE_DIR LOG_DIR
 set -euo pipefail
@@ -40,8 +40,13 @@ class=$(xprop -id "$board" WM_CLASS)
   fail "window class $class; the entry $entry_id expects the class '$(key StartupWMClass)'"
 caption=$(xprop -id "$board" _NET_WM_NAME)
 [ "$caption" = "_NET_WM_NAME(UTF8_STRING) = \"$(key Name)\"" ] || fail "caption $caption; the entry is named '$(key Name)'"
-icon=$(xprop -id "$board" _NET_WM_ICON | awk 'NR == 1')  # awk reads on: xprop is not cut off mid-write
-[[ "$icon" == *"Icon (50 x 39)"* ]] || fail "the window shows no program icon of 50 x 39: $icon"
+# The program's picture, then its square renditions for the panels that show only those, which
+# the board is given once it is on the screen. The whole property is read (-len), and read on
+# (grep): xprop is not cut off mid-write.
+icon_sizes() { xprop -len 100000000 -id "$board" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sed 's/^Icon (\(.*\))$/\1/' | tr '\n' ,; }
+all_icon_sizes="50 x 39,16 x 16,22 x 22,24 x 24,32 x 32,48 x 48,64 x 64,128 x 128,256 x 256,"
+every_icon_size() { [ "$(icon_sizes)" = "$all_icon_sizes" ]; }
+wait_for "the window's icon in every size" 5 every_icon_size
 read -r width height <<<"$(board_size)"
 quit_game
 
@@ -51,4 +56,4 @@ if [ "$scaled_width" -ne $((2 * width)) ] || [ "$scaled_height" -ne $((2 * heigh
   fail "at a scale of 2 the board is ${scaled_width}x${scaled_height}, at 1 ${width}x${height}"
 fi
 quit_game
-echo "class $class, caption '$(key Name)', icon 50 x 39, board ${width}x${height} and ${scaled_width}x${scaled_height}"
+echo "class $class, caption '$(key Name)', icons ${all_icon_sizes%,}, board ${width}x${height} and ${scaled_width}x${scaled_height}"

@@ -149,7 +149,8 @@ TEST_F(BestScoresTest, TheTableIsReadOnceTheFirstFrameIsUpNotBefore) {
 TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNextRun) {
   scoreAndDie(2, [&](TfrmMeilleurScore& window) {
     EXPECT_EQ(window.windowTitle(), "Meilleur score");
-    EXPECT_EQ(childNamed<QLabel>(window, "Label1").text(), "Bravo ! Votre score entre au tableau des meilleurs scores.");
+    // Two lines that break where a reader would, the exclamation mark kept by its word.
+    EXPECT_EQ(childNamed<QLabel>(window, "Label1").text(), "Bravo\u00a0! Votre score entre au tableau\ndes meilleurs scores.");
     EXPECT_EQ(childNamed<QLabel>(window, "Label2").text(), "Votre nom :");
     auto& name = childNamed<QLineEdit>(window, "EdNom");
     EXPECT_EQ(name.text(), "Anne");

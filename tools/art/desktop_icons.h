@@ -11,8 +11,9 @@
 
 namespace art {
 
-// The sizes the desktop looks for in the hicolor theme, in pixels.
-inline constexpr std::array<int, 6> kDesktopIconSizes = {16, 32, 48, 64, 128, 256};
+// The sizes the desktop looks for in the hicolor theme, in pixels; the program icon carries
+// the same squares for the window system.
+inline constexpr std::array<int, 8> kDesktopIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // Where the art lies in the square of that size: the full width, its height in the art's own
 // proportions, centred top to bottom with its top edge on a whole pixel.

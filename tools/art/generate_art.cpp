@@ -13,10 +13,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/sprite_names.h"
 #include "platform/core/bitmap.h"
 #include "tools/art/bitmap_turns.h"
+#include "tools/art/desktop_icons.h"
 #include "tools/art/frog_sprite.h"
 #include "tools/art/program_icon.h"
 #include "tools/art/snake_sprites.h"
@@ -67,7 +69,9 @@ int main(int argc, char** argv) {
     writeFourWays(bitmaps, game::SnakePiece::Body, art::drawBodyUp());
     writeFourWays(bitmaps, game::SnakePiece::Tail, art::drawTailUp());
     writeFile(spriteFile(bitmaps, game::Sprite::Frog), platform::writeStoredBitmap(art::drawFrog(), kFrogPixelsPerMetre));
-    writeFile(resources / "icons" / "MAINICON.ico", art::encodeIcon(art::drawIconPicture()));
+    std::vector<QImage> squareIcons;
+    for (const int size : art::kDesktopIconSizes) squareIcons.push_back(art::drawDesktopIcon(size));
+    writeFile(resources / "icons" / "MAINICON.ico", art::encodeIcon(art::drawIconPicture(), squareIcons));
     writeFile(resources / "pictures" / "AIDE_FLECHES.bmp",
               art::encodeBmpFile(art::drawArrowKeys(), kWindowPicturePixelsPerMetre));
     writeFile(resources / "pictures" / "APROPOS_SERPENT.bmp",

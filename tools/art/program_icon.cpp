@@ -4,6 +4,7 @@
 #include "tools/art/program_icon.h"
 
 #include <QPainterPath>
+#include <stdexcept>
 
 #include "tools/art/byte_writer.h"
 #include "tools/art/supersampled_canvas.h"
@@ -113,51 +114,41 @@ platform::Bitmap drawIconPicture() {
   return canvas.toBitmap();
 }
 
-std::vector<std::uint8_t> encodeIcon(const platform::Bitmap& picture) {
-  const auto width = static_cast<std::uint32_t>(picture.width());
-  const auto height = static_cast<std::uint32_t>(picture.height());
-  // Every row of a mask, like every row of pixels, is padded to four bytes.
-  const std::uint32_t maskRowSize = (width + 31) / 32 * 4;
-  const std::uint32_t maskSize = maskRowSize * height;
-  const std::uint32_t colourImageSize = 40 + width * 4 * height + maskSize;
-  const std::uint32_t plainImageSize = 40 + 2 * 4 + maskSize + maskSize;
-  constexpr std::uint32_t kDirectorySize = 6 + 2 * 16;
+namespace {
 
+// Every row of a mask, like every row of pixels, is padded to four bytes.
+std::uint32_t maskRowSize(int width) { return (static_cast<std::uint32_t>(width) + 31) / 32 * 4; }
+
+// One image of an icon: its info header, which counts the colour rows and the mask rows
+// together, then its colours (1 bit per pixel only), pixels and mask.
+struct IconImageBytes {
+  int width;
+  int height;
+  std::uint8_t colours;
+  std::uint16_t bitsPerPixel;
+  std::vector<std::uint8_t> bytes;
+};
+
+void putInfoHeader(ByteWriter& out, int width, int height, std::uint16_t bitsPerPixel, std::uint32_t imageBytes) {
+  out.u32(40);
+  out.u32(static_cast<std::uint32_t>(width));
+  out.u32(static_cast<std::uint32_t>(height) * 2);
+  out.u16(1);
+  out.u16(bitsPerPixel);
+  out.u32(0);
+  out.u32(imageBytes);
+  out.u32(0);
+  out.u32(0);
+  out.u32(bitsPerPixel == 1 ? 2 : 0);
+  out.u32(0);
+}
+
+// The picture wholly opaque; its mask all clear: nothing is transparent, the white background shows.
+IconImageBytes colourImage(const platform::Bitmap& picture) {
+  const std::uint32_t maskSize = maskRowSize(picture.width()) * static_cast<std::uint32_t>(picture.height());
+  const auto pixelBytes = static_cast<std::uint32_t>(picture.width() * 4 * picture.height());
   ByteWriter out;
-  out.u16(0);  // reserved
-  out.u16(1);  // an icon, not a cursor
-  out.u16(2);
-  const auto entry = [&](std::uint8_t colours, std::uint16_t bitsPerPixel, std::uint32_t size, std::uint32_t offset) {
-    out.u8(static_cast<std::uint8_t>(width));
-    out.u8(static_cast<std::uint8_t>(height));
-    out.u8(colours);
-    out.u8(0);
-    out.u16(1);
-    out.u16(bitsPerPixel);
-    out.u32(size);
-    out.u32(offset);
-  };
-  entry(0, 32, colourImageSize, kDirectorySize);
-  entry(2, 1, plainImageSize, kDirectorySize + colourImageSize);
-
-  // An icon image's header counts the colour rows and the mask rows together.
-  const auto header = [&](std::uint16_t bitsPerPixel, std::uint32_t pixelBytes) {
-    out.u32(40);
-    out.u32(width);
-    out.u32(height * 2);
-    out.u16(1);
-    out.u16(bitsPerPixel);
-    out.u32(0);
-    out.u32(pixelBytes + maskSize);
-    out.u32(0);
-    out.u32(0);
-    out.u32(bitsPerPixel == 1 ? 2 : 0);
-    out.u32(0);
-  };
-  // An all-clear mask: nothing is transparent, the white background shows.
-  const auto clearMask = [&] { out.zeros(maskSize); };
-
-  header(32, width * 4 * height);
+  putInfoHeader(out, picture.width(), picture.height(), 32, pixelBytes + maskSize);
   for (int y = picture.height() - 1; y >= 0; --y) {
     for (int x = 0; x < picture.width(); ++x) {
       const platform::Rgb pixel = picture.pixel(x, y);
@@ -167,15 +158,80 @@ std::vector<std::uint8_t> encodeIcon(const platform::Bitmap& picture) {
       out.u8(255);
     }
   }
-  clearMask();
+  out.zeros(maskSize);
+  return {picture.width(), picture.height(), 0, 32, out.take()};
+}
 
-  header(1, maskSize);
+IconImageBytes plainImage(int width, int height) {
+  const std::uint32_t rowSize = maskRowSize(width);
+  const std::uint32_t maskSize = rowSize * static_cast<std::uint32_t>(height);
+  ByteWriter out;
+  putInfoHeader(out, width, height, 1, maskSize + maskSize);
   out.u32(0x00000000);  // colour 0: black
   out.u32(0x00ffffff);  // colour 1: white
-  for (std::uint32_t row = 0; row < height; ++row) {
-    for (std::uint32_t byte = 0; byte < maskRowSize; ++byte) out.u8(0xff);
+  for (std::uint32_t byte = 0; byte < maskSize; ++byte) out.u8(0xff);
+  out.zeros(maskSize);
+  return {width, height, 2, 1, out.take()};
+}
+
+IconImageBytes squareImage(const QImage& square) {
+  if (square.width() != square.height() || square.width() < 1 || square.width() > 256) {
+    throw std::invalid_argument("encodeIcon: a square icon is 1 to 256 pixels a side");
   }
-  clearMask();
+  const QImage pixels = square.convertToFormat(QImage::Format_ARGB32);
+  const int side = pixels.width();
+  const std::uint32_t rowSize = maskRowSize(side);
+  ByteWriter out;
+  putInfoHeader(out, side, side, 32, static_cast<std::uint32_t>(side * 4 * side) + rowSize * static_cast<std::uint32_t>(side));
+  for (int y = side - 1; y >= 0; --y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < side; ++x) {
+      out.u8(static_cast<std::uint8_t>(qBlue(line[x])));
+      out.u8(static_cast<std::uint8_t>(qGreen(line[x])));
+      out.u8(static_cast<std::uint8_t>(qRed(line[x])));
+      out.u8(static_cast<std::uint8_t>(qAlpha(line[x])));
+    }
+  }
+  for (int y = side - 1; y >= 0; --y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (std::uint32_t byte = 0; byte < rowSize; ++byte) {
+      std::uint8_t bits = 0;
+      for (int bit = 0; bit < 8; ++bit) {
+        const int x = static_cast<int>(byte) * 8 + bit;
+        if (x < side && qAlpha(line[x]) == 0) bits |= static_cast<std::uint8_t>(0x80 >> bit);
+      }
+      out.u8(bits);
+    }
+  }
+  return {side, side, 0, 32, out.take()};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeIcon(const platform::Bitmap& picture, std::span<const QImage> squares) {
+  std::vector<IconImageBytes> images;
+  images.push_back(colourImage(picture));
+  images.push_back(plainImage(picture.width(), picture.height()));
+  for (const QImage& square : squares) images.push_back(squareImage(square));
+
+  ByteWriter out;
+  out.u16(0);  // reserved
+  out.u16(1);  // an icon, not a cursor
+  out.u16(static_cast<std::uint16_t>(images.size()));
+  auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+  for (const IconImageBytes& image : images) {
+    // A side of 256 does not fit in the directory's byte: 0 stands for it.
+    out.u8(static_cast<std::uint8_t>(image.width % 256));
+    out.u8(static_cast<std::uint8_t>(image.height % 256));
+    out.u8(image.colours);
+    out.u8(0);
+    out.u16(1);
+    out.u16(image.bitsPerPixel);
+    out.u32(static_cast<std::uint32_t>(image.bytes.size()));
+    out.u32(offset);
+    offset += static_cast<std::uint32_t>(image.bytes.size());
+  }
+  for (const IconImageBytes& image : images) out.append(image.bytes);
   return out.take();
 }
 

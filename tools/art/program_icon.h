@@ -4,7 +4,9 @@
 // The program's icon: a snake's head in profile, and the Windows icon file that carries it.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/bitmap.h"
@@ -23,7 +25,10 @@ void paintIconArt(QPainter& painter);
 platform::Bitmap drawIconPicture();
 
 // An .ico file of two images the size of `picture`: the picture itself at 32 bits per pixel,
-// wholly opaque, and a plain white one at 1 bit per pixel for displays without colour.
-std::vector<std::uint8_t> encodeIcon(const platform::Bitmap& picture);
+// wholly opaque, and a plain white one at 1 bit per pixel for displays without colour; then
+// each of `squares` (square pictures with alpha, at most 256 pixels a side) at 32 bits per
+// pixel, its mask marking the wholly transparent pixels, for the panels and title bars that
+// show square icons only.
+std::vector<std::uint8_t> encodeIcon(const platform::Bitmap& picture, std::span<const QImage> squares);
 
 }  // namespace art
