@@ -15,6 +15,7 @@
 #include "platform/qt/qt_timer_backend.h"
 #include "platform/qt/screen_density.h"
 #include "platform/qt/termination.h"
+#include "platform/qt/window_icon.h"
 #include "ui/application_start.h"
 #include "ui/best_score_file.h"
 #include "ui/ufrmplateau.h"
@@ -33,10 +34,10 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   if (!start.application) return start.exitStatus;
   platform::quitOnTerminationSignals();
   platform::installFontSubstitutions();
-  // The program's picture alone while the board opens; the square renditions that panels and
-  // title bars look for once it is on the screen: they make some 360 KB that the X server takes
-  // with each window, which the board's first paint need not wait for.
-  QApplication::setWindowIcon(platform::iconResource("MAINICON", platform::IconImages::First));
+  // The program's picture; the square renditions that panels and title bars look for come once
+  // the board is on the screen: they make some 360 KB that the X server takes with each window,
+  // which the board's first paint need not wait for.
+  QApplication::setWindowIcon(platform::iconResource("MAINICON"));
   platform::QtTimerBackend timers;
   platform::setApplicationTimerBackend(&timers);
   platform::installMessageBoxErrorHandler(QStringLiteral("Jeu du Serpent"));
@@ -53,7 +54,7 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // Once the board is up and has read the scores: the icon's square renditions, and what became
   // of a file that could not be read.
   frmplateau->OnReady([&bestScores] {
-    QApplication::setWindowIcon(platform::iconResource("MAINICON"));
+    platform::addSquareIconsToEveryWindow("MAINICON");
     if (std::optional<std::string> notice = bestScores.TakeNotice()) platform::reportError(*notice);
   });
   if (beforeShow) beforeShow(*frmplateau);

@@ -33,14 +33,14 @@ int directorySide(std::uint8_t stored) { return stored == 0 ? 256 : stored; }
 
 }  // namespace
 
-std::vector<IconImage> readIconImages(std::span<const std::uint8_t> data, std::string_view name) {
+std::vector<IconImage> readIconImages(std::span<const std::uint8_t> data, std::string_view name, std::size_t most) {
   if (data.size() < kDirectoryHeaderSize) refuse(name, "en-tête tronqué");
   if (readU16(data, 0) != 0 || readU16(data, 2) != 1) refuse(name, "pas une icône");
   const std::size_t count = readU16(data, 4);
   if (data.size() < kDirectoryHeaderSize + count * kDirectoryEntrySize) refuse(name, "répertoire tronqué");
 
   std::vector<IconImage> images;
-  for (std::size_t index = 0; index < count; ++index) {
+  for (std::size_t index = 0; index < count && images.size() < most; ++index) {
     const std::size_t entry = kDirectoryHeaderSize + index * kDirectoryEntrySize;
     const int width = directorySide(data[entry]);
     const int height = directorySide(data[entry + 1]);

@@ -6,6 +6,7 @@
 // library to load and nothing to decompress.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,9 +21,12 @@ struct IconImage {
   std::span<const std::uint8_t> bgraBottomUp;
 };
 
-// The 32-bit images of an icon file, in the order of its directory; the others (fewer colours,
-// or compressed) are left out. Throws EInvalidGraphic, naming `name`, when the directory or an
-// image's header does not fit in the data or contradicts itself; never reads past data.
-std::vector<IconImage> readIconImages(std::span<const std::uint8_t> data, std::string_view name);
+// The 32-bit images of an icon file, in the order of its directory, `most` of them at most; the
+// others (fewer colours, or compressed) are left out. Only the headers of the images read are
+// looked at, so asking for the first one leaves the pages of the others untouched. Throws
+// EInvalidGraphic, naming `name`, when the directory or an image's header does not fit in the
+// data or contradicts itself; never reads past data.
+std::vector<IconImage> readIconImages(std::span<const std::uint8_t> data, std::string_view name,
+                                      std::size_t most = SIZE_MAX);
 
 }  // namespace platform

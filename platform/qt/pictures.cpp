@@ -39,12 +39,11 @@ QImage iconPicture(const IconImage& stored) {
 
 }  // namespace
 
-QIcon iconResource(std::string_view name, IconImages which) {
+QIcon iconResource(std::string_view name) {
   try {
     QIcon icon;
-    for (const IconImage& stored : readIconImages(findResource(kIconResource, name), name)) {
+    for (const IconImage& stored : readIconImages(findResource(kIconResource, name), name, 1)) {
       icon.addPixmap(QPixmap::fromImage(iconPicture(stored)));
-      if (which == IconImages::First) break;
     }
     return icon;
   } catch (const EResNotFound&) {

@@ -16,12 +16,8 @@ namespace platform {
 // A view of the bitmap's pixels; valid while the bitmap lives.
 QImage toImage(const Bitmap& bitmap);
 QPixmap toPixmap(const Bitmap& bitmap);
-enum class IconImages {
-  First,  // the first colour image alone
-  All,    // every colour image
-};
-// The icon resource of that name, with the colour images asked for; a null icon when the
-// program has none or it is unreadable.
-QIcon iconResource(std::string_view name, IconImages which = IconImages::All);
+// The picture of the icon resource of that name, its first colour image (the square renditions
+// beside it are window_icon.h's); a null icon when the program has none or it is unreadable.
+QIcon iconResource(std::string_view name);
 
 }  // namespace platform

@@ -84,6 +84,17 @@ TEST(IconFile, ColourImagesAreReadInPlaceInTheDirectorysOrderAndTheOthersLeftOut
   EXPECT_EQ(images[1].bgraBottomUp.front(), 7);
 }
 
+TEST(IconFile, AskedForTheFirstImageAloneTheOthersAreNotLookedAt) {
+  std::vector<std::uint8_t> data = iconFile(programLikeIcon());
+  // The square's header, past the first three images, says another width: read whole, refused.
+  const std::size_t squareHeader = data.size() - 40 - 256 * 4 * 256 - 256 * 256 / 8;
+  data[squareHeader + 4] = 9;
+  EXPECT_THROW(readIconImages(data, "MAINICON"), EInvalidGraphic);
+  const auto first = readIconImages(data, "MAINICON", 1);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].width, 3);
+}
+
 TEST(IconFile, AnIconWithNoColourImageHasNone) {
   EXPECT_TRUE(readIconImages(iconFile({infoImage(3, 2, 1, 16, 0)}), "MAINICON").empty());
   EXPECT_TRUE(readIconImages(iconFile({}), "MAINICON").empty());

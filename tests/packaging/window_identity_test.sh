@@ -47,6 +47,18 @@ icon_sizes() { xprop -len 100000000 -id "$board" _NET_WM_ICON | grep -o 'Icon ([
 all_icon_sizes="50 x 39,16 x 16,22 x 22,24 x 24,32 x 32,48 x 48,64 x 64,128 x 128,256 x 256,"
 every_icon_size() { [ "$(icon_sizes)" = "$all_icon_sizes" ]; }
 wait_for "the window's icon in every size" 5 every_icon_size
+# Every square as the X server holds it, pixel for pixel the desktop icon of its size: rows top
+# down, each pixel 0xAARRGGBB.
+xprop -len 100000000 -f _NET_WM_ICON 32c '=$0+\n' -id "$board" _NET_WM_ICON | tr -d ' ' | cut -d= -f2 | tr ',' '\n' |
+  awk -v out="$logs/icon-" '
+    left == 0 { if (width == "") { width = $1; next } height = $1; left = width * height; file = out width "x" height; next }
+    { print > file; if (--left == 0) width = "" }'
+for size in 16 22 24 32 48 64 128 256; do
+  convert "$source_dir/packaging/icons/hicolor/${size}x${size}/apps/jeu-du-serpent.png" -depth 8 rgba:- |
+    od -An -v -tu1 -w4 | awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }' >"$logs/expected-icon-$size"
+  cmp -s "$logs/expected-icon-$size" "$logs/icon-${size}x${size}" ||
+    fail "the window's ${size}x${size} icon is not the desktop icon of that size"
+done
 read -r width height <<<"$(board_size)"
 quit_game
 

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The windows' icon as the program hands it to the window system: the picture and its square
-// renditions read straight from the program's own icon resource; and the work the program puts
-// off until the board is on the screen.
+// The windows' icon as the program hands it to Qt: the picture read straight from the program's
+// own icon resource; and the work the program puts off until the board is on the screen.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -20,9 +19,6 @@
 
 namespace {
 
-const QList<QSize> kAllSizes = {QSize(50, 39), QSize(16, 16),   QSize(22, 22),   QSize(24, 24), QSize(32, 32),
-                                QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
-
 // The images of the program's icon as Qt's own icon file reader reads them.
 QList<QImage> readByQt() {
   const std::span<const std::uint8_t> data = platform::findResource(platform::kIconResource, "MAINICON");
@@ -37,22 +33,9 @@ QList<QImage> readByQt() {
   return images;
 }
 
-TEST(WindowIcon, CarriesThePictureAndEverySquareAsQtsOwnReaderReadsThem) {
+// The squares beside it are checked where they go, in the X window's property.
+TEST(WindowIcon, ThePictureIsTheFirstImageAsQtsOwnReaderReadsIt) {
   const QIcon icon = platform::iconResource("MAINICON");
-  ASSERT_EQ(icon.availableSizes(), kAllSizes);
-  const QList<QImage> images = readByQt();
-  ASSERT_EQ(images.size(), kAllSizes.size() + 1);
-  for (qsizetype index = 0; index < images.size(); ++index) {
-    if (index == 1) continue;  // the plain white picture, for displays without colour
-    const QImage& expected = images[index];
-    SCOPED_TRACE(expected.width());
-    const QImage shown = icon.pixmap(expected.size(), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(shown, expected) << "rows upside down, or colours in the wrong order";
-  }
-}
-
-TEST(WindowIcon, TheFirstImageAloneIsThePicture) {
-  const QIcon icon = platform::iconResource("MAINICON", platform::IconImages::First);
   EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(50, 39)});
   EXPECT_EQ(icon.pixmap(QSize(50, 39), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), readByQt().front());
 }

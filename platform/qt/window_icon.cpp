@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/qt/window_icon.h"
+
+#include <xcb/xcb.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/core/errors.h"
+#include "platform/core/icon_file.h"
+#include "platform/core/resources.h"
+
+namespace platform {
+
+namespace {
+
+// How much of an image goes in one request: small enough to cost nothing to hold, large enough
+// that the X server is asked to grow the property only a few times.
+constexpr std::size_t kPixelsARequest = 8192;
+
+xcb_atom_t iconAtom(xcb_connection_t* connection) {
+  constexpr std::string_view kName = "_NET_WM_ICON";
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kName.size()), kName.data()), nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+class SquareIcons final : public QObject {
+ public:
+  SquareIcons(xcb_connection_t* connection, std::vector<IconImage> squares)
+      : QObject(qGuiApp), connection_(connection), atom_(iconAtom(connection)), squares_(std::move(squares)) {}
+
+  // Appends the squares to what Qt put in the window's property: per image its width and height,
+  // then its pixels row by row from the top, each one 0xAARRGGBB.
+  void addTo(QWindow& window) {
+    if (atom_ == XCB_ATOM_NONE) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    std::vector<std::uint32_t> request;
+    request.reserve(kPixelsARequest);
+    const auto send = [&] {
+      xcb_change_property(connection_, XCB_PROP_MODE_APPEND, id, atom_, XCB_ATOM_CARDINAL, 32,
+                          static_cast<std::uint32_t>(request.size()), request.data());
+      request.clear();
+    };
+    for (const IconImage& square : squares_) {
+      request.push_back(static_cast<std::uint32_t>(square.width));
+      request.push_back(static_cast<std::uint32_t>(square.height));
+      const auto rowPixels = static_cast<std::size_t>(square.width);
+      for (int y = square.height - 1; y >= 0; --y) {
+        if (request.size() + rowPixels > kPixelsARequest) send();
+        const std::uint8_t* row = square.bgraBottomUp.data() + static_cast<std::size_t>(y) * rowPixels * 4;
+        for (std::size_t x = 0; x < rowPixels; ++x, row += 4) {
+          request.push_back(std::uint32_t{row[3]} << 24 | std::uint32_t{row[2]} << 16 | std::uint32_t{row[1]} << 8 |
+                            row[0]);
+        }
+      }
+    }
+    if (!request.empty()) send();
+    xcb_flush(connection_);
+  }
+
+ protected:
+  // Qt writes the window's property when it makes the native window, before telling of it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
+      auto* window = qobject_cast<QWindow*>(watched);
+      if (window != nullptr && window->isTopLevel()) addTo(*window);
+    }
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  xcb_atom_t atom_;
+  std::vector<IconImage> squares_;
+};
+
+}  // namespace
+
+void addSquareIconsToEveryWindow(std::string_view name) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return;
+  std::vector<IconImage> squares;
+  try {
+    for (const IconImage& image : readIconImages(findResource(kIconResource, name), name)) {
+      if (image.width == image.height) squares.push_back(image);
+    }
+  } catch (const EResNotFound&) {
+    return;
+  } catch (const EInvalidGraphic&) {
+    return;
+  }
+  if (squares.empty()) return;
+  auto* icons = new SquareIcons(x11->connection(), std::move(squares));
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->handle() != nullptr) icons->addTo(*window);
+  }
+  qGuiApp->installEventFilter(icons);
+}
+
+}  // namespace platform
