@@ -3,6 +3,8 @@
 
 #include "platform/qt/window_icon.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QEvent>
@@ -35,6 +37,17 @@ xcb_atom_t iconAtom(xcb_connection_t* connection) {
   return atom;
 }
 
+// Gives back the whole pages between `from` and `to` of the icon resource, once their rows are
+// sent. They are the program's own file, never written, and read again from the page cache
+// should another window need them; kept, they would count against the program's memory for as
+// long as it runs, some 300 KB of pixels the X server holds anyway.
+void giveBackPages(const std::uint8_t* from, const std::uint8_t* to) {
+  static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) / page * page;
+  if (start < end) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 class SquareIcons final : public QObject {
  public:
   SquareIcons(xcb_connection_t* connection, std::vector<IconImage> squares)
@@ -56,16 +69,23 @@ class SquareIcons final : public QObject {
       request.push_back(static_cast<std::uint32_t>(square.width));
       request.push_back(static_cast<std::uint32_t>(square.height));
       const auto rowPixels = static_cast<std::size_t>(square.width);
+      const std::uint8_t* const end = square.bgraBottomUp.data() + square.bgraBottomUp.size();
+      const std::uint8_t* sent = end;  // the rows from here to the end are sent
       for (int y = square.height - 1; y >= 0; --y) {
-        if (request.size() + rowPixels > kPixelsARequest) send();
         const std::uint8_t* row = square.bgraBottomUp.data() + static_cast<std::size_t>(y) * rowPixels * 4;
+        if (request.size() + rowPixels > kPixelsARequest) {
+          send();
+          giveBackPages(sent, end);
+        }
+        sent = row;
         for (std::size_t x = 0; x < rowPixels; ++x, row += 4) {
           request.push_back(std::uint32_t{row[3]} << 24 | std::uint32_t{row[2]} << 16 | std::uint32_t{row[1]} << 8 |
                             row[0]);
         }
       }
+      if (!request.empty()) send();
+      giveBackPages(sent, end);
     }
-    if (!request.empty()) send();
     xcb_flush(connection_);
   }
 
@@ -89,8 +109,9 @@ class SquareIcons final : public QObject {
 }  // namespace
 
 void addSquareIconsToEveryWindow(std::string_view name) {
+  // The offscreen platform answers for X too, with no connection.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
+  if (x11 == nullptr || x11->connection() == nullptr) return;
   std::vector<IconImage> squares;
   try {
     for (const IconImage& image : readIconImages(findResource(kIconResource, name), name)) {
