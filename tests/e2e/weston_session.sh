@@ -4,13 +4,14 @@
 # A Wayland session for the end-to-end tests, sourced after x_session.sh: weston on the test's
 # X server (its x11 back end draws the whole desktop in one window there), with XWayland and its
 # X window manager. The test's X server stays what the player sees and touches: screenshots are
-# taken of it, and keys sent to it go through weston to the window weston gave the
+# taken of it, and keys and clicks sent to it go through weston to the window weston gave the
 # keyboard, as a player's would. The programs under test run on weston's XWayland (DISPLAY) or
 # natively (WAYLAND_DISPLAY).
 #
 #   weston_start    starts weston and its XWayland; sets $screen_display (the test's X server),
 #                   exports DISPLAY (XWayland's) and WAYLAND_DISPLAY
 #   on_screen CMD   runs CMD on the test's X server: xdotool's keys, import
+#   click_at X Y    clicks there on the screen
 
 weston_start() {
   command -v weston >/dev/null || fail "weston is missing (make deps)"
@@ -18,6 +19,8 @@ weston_start() {
   screen_display=$DISPLAY
   local width height
   IFS=x read -r width height _ <<<"${X_SCREEN:-1280x1024x24}"
+  # weston's window leaves a strip of the screen free below it, where the pointer can leave it.
+  weston_height=$((height - 16))
   # The desktop never blanks or locks while a test runs, and no on-screen keyboard comes up
   # over a text field.
   cat >"$logs/weston.ini" <<'EOF'
@@ -31,7 +34,7 @@ EOF
   trap 'weston_stop; cleanup; rm -rf "$weston_runtime"' EXIT
   export XDG_RUNTIME_DIR=$weston_runtime WAYLAND_DISPLAY=wayland-0
   x_start weston weston --config="$logs/weston.ini" --backend=x11-backend.so --use-pixman \
-    --width="$width" --height="$height" --socket="$WAYLAND_DISPLAY" --xwayland
+    --width="$width" --height="$weston_height" --socket="$WAYLAND_DISPLAY" --xwayland
   weston_pid=$x_started_pid
   # weston names XWayland's display once it listens there; XWayland itself starts with the
   # first X client, and its window manager marks the root window once it is ready.
@@ -60,3 +63,10 @@ weston_stop() {
 }
 
 on_screen() { DISPLAY=$screen_display "$@"; }
+
+# A click at X Y on the screen. weston's x11 back end follows the pointer's moves relatively,
+# from where it last entered weston's window: the pointer leaves the window first and enters it
+# again at the spot. It stays there, so that the keys sent next go to weston.
+click_at() {
+  on_screen xdotool mousemove 0 $((weston_height + 8)) mousemove "$1" "$2" click 1
+}
