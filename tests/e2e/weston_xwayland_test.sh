@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # End to end: the game in a Wayland session under weston, opened as it opens there by default,
-# through XWayland, played with keys that go through weston as a player's do. weston's X window
-# manager leaves the keyboard on no window for a second or two whenever a window closes: the
-# game begun after the countdown runs all the same, and the keyboard comes back to the board
-# without a click after the help window and GAME OVER, so that Ctrl+N plays again. Another
-# program taking the keyboard pauses the game, and its end gives the keyboard back to the board.
+# through XWayland, played with keys that go through weston as a player's do. weston's X window manager leaves the keyboard on no window for a second or two
+# whenever a window closes: the game begun after the countdown runs all the same, and the
+# keyboard comes back to the board without a click after the help window and GAME OVER, so that
+# Ctrl+N plays again. A game begun while another program has the keyboard waits for the player,
+# and the other program's end gives the keyboard back to the board.
 #   weston_xwayland_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
@@ -71,10 +71,13 @@ wait_for "the board holding the keyboard after GAME OVER" 10 keyboard_with "$boa
 look
 cp "$shots/now.png" "$shots/02-after-game-over.png"
 
-play 03-second-game
-# The player starts another program, whose window weston gives the keyboard: the game pauses,
-# and the snake stands still. The window opens above or below the board (weston puts the board
-# where it likes), so that it hides neither the grid nor the Pause label.
+# The second game: the player starts another program during its countdown, and weston
+# gives that program's window the keyboard. The game begins paused, the snake standing still, and
+# the board does not take the keyboard back. The window opens above or below the board (weston
+# puts the board where it likes), so that it hides neither the grid nor the Pause
+# label.
+key ctrl+n
+wait_for "the countdown (second game)" 5 countdown_shown
 read -r _ screen_height < <(xdotool getdisplaygeometry)
 if [ $((screen_height - top - board_height)) -ge 120 ]; then at_y=$((screen_height - 100)); else at_y=40; fi
 x_start other xmessage -geometry "+0+$at_y" "Une autre application"
@@ -84,19 +87,26 @@ other_gone() { ! other_shown; }
 wait_for "the other program's window" 10 other_shown
 other=$(visible_window xmessage)
 wait_for "the other program holding the keyboard" 5 keyboard_with "$other"
+wait_for "the countdown closing (second game)" 8 countdown_gone
+wait_for "the board after the countdown (second game)" 8 grid_shown
 wait_for "the Pause label" 5 pause_shown
-cp "$shots/now.png" "$shots/04-paused-away.png"
+cp "$shots/now.png" "$shots/03-begun-paused-away.png"
 paused_cells=$(cells)
 wait_for "the Pause label blinking off" 3 pause_hidden
 [ "$(cells)" = "$paused_cells" ] || fail "the snake moved on while another program had the keyboard"
+keyboard_with "$other" || fail "a window of the game took the keyboard from the other program"
 
-# The other program ends: weston hands the keyboard back to the board, and the game waits for
-# P. Ctrl+Q ends the program with status 0.
+# The other program ends: weston hands the keyboard back to the board, the game waits
+# for P, and P plays it on. Ctrl+Q ends the program with status 0.
 kill -TERM "$other_pid"
 wait_for "the other program's window closing" 5 other_gone
 wait_for "the board holding the keyboard after the other program" 10 keyboard_with "$board"
 wait_for "the Pause label blinking on" 3 pause_shown
 [ "$(cells)" = "$paused_cells" ] || fail "the game went on without P"
+start=$(head_column)
+key p
+wait_for "the snake moving on after P (second game)" 5 moved_on "$start"
+cp "$shots/now.png" "$shots/04-second-game-moving.png"
 key ctrl+q
 wait_exit "on Ctrl+Q"
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$logs/game.log")"
