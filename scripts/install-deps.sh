@@ -25,6 +25,9 @@ packages=(
   qt6-base-private-dev
   # setxkbmap, for the end-to-end tests of the keys on other layouts (xset is in x11-xserver-utils)
   x11-xkb-utils
+  # a Wayland session for the end-to-end tests: weston on the test's X server, with its XWayland,
+  # and Qt's Wayland plugin for the game run natively there
+  weston xwayland qt6-wayland
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

@@ -3,6 +3,7 @@
 
 #include "ui/ufrmplateau.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -73,11 +74,13 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   // An armed menu bar would take the arrows from the snake.
   new platform::MenuBarKeys(*this, [this] { return !gameUnderWay(); });
   // Judged once the window system's news in hand is all in: between two windows of the program
-  // the keyboard can be with neither for a moment.
+  // the keyboard can be with neither for a moment. And judged again whenever the window
+  // system's record of it changes meanwhile: from no window it can go to another program.
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) return;
-    QMetaObject::invokeMethod(this, [this] { platform::dispatch([this] { pauseWhileAway(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { platform::dispatch([this] { followTheKeyboard(); }); }, Qt::QueuedConnection);
   });
+  platform::whenTheKeyboardMoves(*this, [this] { platform::dispatch([this] { followTheKeyboard(); }); });
 
   FormCreate();
   // The first frame is the menu bar over an empty board; the rest waits until it is on the screen.
@@ -167,9 +170,9 @@ void Tfrmplateau::showOverBoard(QDialog& window) {
   // window: the arrows, P and Esc are the board's. Only when the program held the keyboard
   // throughout, though: a window shown or closed while another application has it leaves the
   // keyboard there. (The window, once closed, may be released already.)
-  const bool shownAtTheBoard = platform::applicationIsActive();
+  const bool shownAtTheBoard = !platform::anotherProgramHasTheKeyboard();
   platform::showModal(window);
-  if (shownAtTheBoard && platform::applicationIsActive()) activateWindow();
+  if (shownAtTheBoard && !platform::anotherProgramHasTheKeyboard()) platform::askForTheKeyboard(*this);
 }
 
 bool Tfrmplateau::gameUnderWay() const { return game_->TimerSnake.Enabled() || game_->TimerPause.Enabled(); }
@@ -177,7 +180,21 @@ bool Tfrmplateau::gameUnderWay() const { return game_->TimerSnake.Enabled() || g
 // The player has turned to another application: a running game waits for them, paused as P
 // pauses it, and goes on only with P.
 void Tfrmplateau::pauseWhileAway() {
-  if (!platform::applicationIsActive() && game_->TimerSnake.Enabled()) game_->FormKeyDown(platform::kKeyP);
+  if (platform::anotherProgramHasTheKeyboard() && game_->TimerSnake.Enabled()) game_->FormKeyDown(platform::kKeyP);
+}
+
+// The keyboard has left the program's windows, or the window system's record of it has changed.
+// On no window at all (one of the program's windows has closed, and the window manager gave it
+// to none), the topmost of the program's windows asks for it: the arrows, P and Esc are the
+// board's. With another program, the game waits for the player.
+void Tfrmplateau::followTheKeyboard() {
+  if (!platform::keyboardOnNoWindow()) {
+    pauseWhileAway();
+    return;
+  }
+  if (!isVisible()) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  platform::askForTheKeyboard(modal != nullptr ? *modal : *this);
 }
 
 void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
@@ -226,7 +243,7 @@ void Tfrmplateau::ShowGameOver() {
   TfrmGameOver window;
   // The game can end while another application has the keyboard (a game started just before
   // the player turned away): the window then comes up over it without taking the keyboard.
-  if (!platform::applicationIsActive()) platform::showWithoutTakingFocus(window);
+  if (platform::anotherProgramHasTheKeyboard()) platform::showWithoutTakingFocus(window);
   showOverBoard(window);
 }
 

@@ -75,6 +75,7 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   // A game is running or paused.
   bool gameUnderWay() const;
   void pauseWhileAway();
+  void followTheKeyboard();
   void drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const;
 
   // BoardComponents

@@ -12,6 +12,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/resources.h"
+#include "platform/qt/fixed_size.h"
 
 namespace platform {
 
@@ -146,7 +147,7 @@ void applyWindowDefinition(QWidget& window) {
   if (auto* mainWindow = qobject_cast<QMainWindow*>(&window); mainWindow && mainWindow->menuBar()) {
     size.rheight() += mainWindow->menuBar()->sizeHint().height();
   }
-  window.setFixedSize(size);
+  keepTheSize(window, size);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "platform/core/key_codes.h"
@@ -114,6 +115,85 @@ TEST_F(BoardFocusTest, AWindowClosedWhileAnotherApplicationHasTheKeyboardLeavesI
     pressOnBoard(Qt::Key_P);
     EXPECT_TRUE(running());
   }
+}
+
+// Between two of the game's windows the keyboard can be on no window at all, for as long as the
+// window manager likes (weston's XWayland one leaves it there a second or two after a window
+// closes): no pause, and the board takes the keyboard. Another application taking it meanwhile
+// is turning away.
+TEST_F(BoardFocusTest, TheKeyboardLeftOnNoWindowAsAWindowOfTheGameClosesComesBackToTheBoard) {
+  const auto closeAndLeaveItOnNoWindow = [] {
+    QApplication::activeModalWidget()->close();
+    test_support::leaveTheKeyboardOnNoWindow();
+  };
+  const auto keyboardOnTheBoard = [&] {
+    QCoreApplication::processEvents();
+    return QGuiApplication::focusWindow() == board.windowHandle() &&
+           QGuiApplication::applicationState() == Qt::ApplicationActive;
+  };
+  struct Case {
+    const char* window;
+    std::function<void()> showAndClose;  // the game running afterwards
+  };
+  const Case cases[] = {
+      {"the countdown",
+       [&] {
+         startGame();
+         test_support::leaveTheKeyboardOnNoWindow();
+       }},
+      {"help",
+       [&] {
+         At closeIt(clock, 500, closeAndLeaveItOnNoWindow);
+         action("Aide1").trigger();
+       }},
+      {"about",
+       [&] {
+         At closeIt(clock, 500, closeAndLeaveItOnNoWindow);
+         action("APropos1").trigger();
+       }},
+  };
+  startGame();
+  frogAside();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.window);
+    each.showAndClose();
+    EXPECT_TRUE(keyboardOnTheBoard());
+    EXPECT_TRUE(running()) << "the keyboard on no window paused the game";
+    frogAside();
+  }
+
+  SCOPED_TRACE("GAME OVER");
+  clock.advance(3200 + 2000);  // to the wall, and the game-over window come and gone
+  ASSERT_TRUE(grid().isHidden());
+  test_support::leaveTheKeyboardOnNoWindow();
+  EXPECT_TRUE(keyboardOnTheBoard());
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(BoardFocusTest, AnotherApplicationTakingTheKeyboardFromNoWindowPausesTheGameWithoutTakingItBack) {
+  startGame();
+  frogAside();
+  // The player clicks another application before the window manager hands the keyboard on.
+  test_support::leaveTheKeyboardOnNoWindow();
+  turnAway();
+  EXPECT_TRUE(keyboardElsewhere()) << "the board took the keyboard from the other application";
+  EXPECT_TRUE(paused());
+}
+
+// Qt can go on counting the program active after one of its windows has closed with the
+// keyboard; the window system's record shows another application taking it.
+TEST_F(BoardFocusTest, AnotherApplicationTakingTheKeyboardUnbeknownToQtPausesTheGame) {
+  startGame();
+  frogAside();
+  const int column = headColumn();
+  test_support::anotherApplicationTakesTheKeyboardUntold();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(paused());
+  clock.advance(2000);
+  EXPECT_EQ(headColumn(), column);
+  activateFromWindowSystem(board);
+  pressOnBoard(Qt::Key_P);
+  EXPECT_TRUE(running());
 }
 
 TEST_F(BoardFocusTest, AGameEndingWhileAwayShowsGameOverWithoutTakingTheKeyboard) {

@@ -20,6 +20,7 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/draw_grid.h"
 #include "platform/qt/pictures.h"
+#include "ui/ufrmAide.h"
 #include "ui/ufrmplateau.h"
 #include "tests/support/ui_test.h"
 #include "tests/ui/board_window_fixture.h"
@@ -308,6 +309,34 @@ TEST_F(BoardTest, AWindowStillUpWhenItsLoopEndsIsReleased) {
   platform::setModalLoop(previous);
   EXPECT_EQ(ending.shown, 4) << "countdown, help, about, game over";
   EXPECT_EQ(windowsUp(), 0);
+}
+
+// Qt's title bar on Wayland offers a maximise button on every window; a window of one size that
+// the window system maximises follows (on Wayland it must), asks to be restored, and comes back
+// fixed at its size, a game going on meanwhile.
+TEST_F(BoardTest, AWindowOfOneSizeThatIsMaximisedComesBackToItsSizeAndStaysFixed) {
+  TfrmAide help;
+  help.show();
+  QCoreApplication::processEvents();
+  startGame();
+  frogAside();
+  for (QWidget* window : {static_cast<QWidget*>(&board), static_cast<QWidget*>(&help)}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QSize size = window->size();
+    ASSERT_EQ(window->minimumSize(), size);
+    ASSERT_EQ(window->maximumSize(), size);
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+      window->windowHandle()->setWindowStates(state);
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();  // the request to be restored, queued once maximised
+      EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState);
+      EXPECT_EQ(window->size(), size);
+      EXPECT_EQ(window->minimumSize(), size);
+      EXPECT_EQ(window->maximumSize(), size) << "the window can be resized";
+    }
+  }
+  EXPECT_TRUE(game().TimerSnake.Enabled());
+  EXPECT_TRUE(reported.empty());
 }
 
 }  // namespace
