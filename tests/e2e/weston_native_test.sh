@@ -56,7 +56,12 @@ board_active() {
 grid_gone() { look && [ "$(pixel "$cell_left" "$cell_top")" != "0078D7" ]; }
 moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 
-x_start game env QT_QPA_PLATFORM=wayland "$game"
+# Built with the sanitizers, the leak check is left out here alone: at its end Qt unloads its
+# Wayland plugins, and what they keep is then reported from a module no longer there, which no
+# suppression can name. Every other check of the sanitizers stays on.
+leak_check=()
+[ -z "${ASAN_OPTIONS:-}" ] || leak_check=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
+x_start game env "${leak_check[@]}" QT_QPA_PLATFORM=wayland "$game"
 game_pid=$x_started_pid
 wait_for "the board window" 20 board_seen
 
