@@ -56,7 +56,8 @@ void expectFrameOfMainWindow(const QMargins& frame) { mainWindowFrame = frame; }
 
 std::optional<QMargins> frameExtentsBeforeMapping(QWindow& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return std::nullopt;
+  // The offscreen platform answers for X too, with no connection.
+  if (x11 == nullptr || x11->connection() == nullptr) return std::nullopt;
   if (mainWindowFrame && window.type() == Qt::Window) return std::exchange(mainWindowFrame, std::nullopt);
   return frameExtentsBeforeMapping(x11->connection(), static_cast<std::uint32_t>(window.winId()));
 }
