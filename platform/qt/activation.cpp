@@ -11,21 +11,18 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/qt/x_replies.h"
 
 namespace platform {
 
 namespace {
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <class Answer>
-using Reply = std::unique_ptr<Answer, FreeReply>;
+using x_replies::atomNamed;
+using x_replies::Reply;
 
 // The keyboard on X: the window manager's record of the active window (EWMH
 // _NET_ACTIVE_WINDOW) and the input focus, read only once the program has lost the keyboard or
@@ -72,11 +69,7 @@ class XKeyboard final : public KeyboardRecord, private QAbstractNativeEventFilte
   }
 
  private:
-  xcb_atom_t atom(const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        &connection_, xcb_intern_atom(&connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  }
+  xcb_atom_t atom(const char* name) { return atomNamed(&connection_, name); }
 
   std::optional<std::uint32_t> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
     const Reply<xcb_get_property_reply_t> reply(

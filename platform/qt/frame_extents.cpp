@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/qt/x_replies.h"
 
 namespace platform {
 
@@ -26,17 +26,8 @@ namespace {
 constexpr std::chrono::milliseconds kAnswerDeadline{200};
 constexpr std::chrono::milliseconds kBetweenLooks{1};
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <class Answer>
-using Reply = std::unique_ptr<Answer, FreeReply>;
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-  const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
+using x_replies::atomNamed;
+using x_replies::Reply;
 
 // The 32-bit values of a window's property of that type; empty when it has none.
 std::vector<std::uint32_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,

@@ -12,13 +12,13 @@
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "platform/core/errors.h"
 #include "platform/core/icon_file.h"
 #include "platform/core/resources.h"
+#include "platform/qt/x_replies.h"
 
 namespace platform {
 
@@ -27,15 +27,6 @@ namespace {
 // How much of an image goes in one request: small enough to cost nothing to hold, large enough
 // that the X server is asked to grow the property only a few times.
 constexpr std::size_t kPixelsARequest = 8192;
-
-xcb_atom_t iconAtom(xcb_connection_t* connection) {
-  constexpr std::string_view kName = "_NET_WM_ICON";
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kName.size()), kName.data()), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
 
 // Gives back the whole pages between `from` and `to` of the icon resource, once their rows are
 // sent. They are the program's own file, never written, and read again from the page cache
@@ -51,7 +42,7 @@ void giveBackPages(const std::uint8_t* from, const std::uint8_t* to) {
 class SquareIcons final : public QObject {
  public:
   SquareIcons(xcb_connection_t* connection, std::vector<IconImage> squares)
-      : QObject(qGuiApp), connection_(connection), atom_(iconAtom(connection)), squares_(std::move(squares)) {}
+      : QObject(qGuiApp), connection_(connection), atom_(x_replies::atomNamed(connection, "_NET_WM_ICON")), squares_(std::move(squares)) {}
 
   // Appends the squares to what Qt put in the window's property: per image its width and height,
   // then its pixels row by row from the top, each one 0xAARRGGBB.

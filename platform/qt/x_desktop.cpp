@@ -9,20 +9,16 @@
 #include <QByteArray>
 #include <QList>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/qt/frame_extents.h"
+#include "platform/qt/x_replies.h"
 
 namespace platform {
 
 namespace {
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <class Answer>
-using Reply = std::unique_ptr<Answer, FreeReply>;
+using x_replies::atomNamed;
+using x_replies::Reply;
 
 constexpr int kQtDefaultDpi = 96;
 
@@ -109,12 +105,10 @@ std::vector<Monitor> XDesktop::monitors() const {
 
 std::optional<QRect> XDesktop::workArea() const {
   xcb_connection_t* connection = connection_->connection;
-  const char name[] = "_NET_WORKAREA";
-  const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  if (!atom || atom->atom == XCB_ATOM_NONE) return std::nullopt;
+  const xcb_atom_t atom = atomNamed(connection, "_NET_WORKAREA", true);
+  if (atom == XCB_ATOM_NONE) return std::nullopt;
   const Reply<xcb_get_property_reply_t> workArea =
-      rootProperty(connection, connection_->screen->root, atom->atom, XCB_ATOM_CARDINAL, 4);
+      rootProperty(connection, connection_->screen->root, atom, XCB_ATOM_CARDINAL, 4);
   if (!workArea || workArea->format != 32 || xcb_get_property_value_length(workArea.get()) < 16) return std::nullopt;
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(workArea.get()));
   return QRect(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
