@@ -112,7 +112,7 @@ ApplicationStart startApplication(int& argc, char* argv[]) {
       break;
   }
 
-  const DisplayEnvironment environment = readDisplayEnvironment(commandLine.platform);
+  const DisplayEnvironment environment = readDisplayEnvironment({commandLine.platform, commandLine.display});
   const WindowSystemChoice choice = chooseWindowSystem(environment);
   if (choice == WindowSystemChoice::NoDisplay) return endWith(1, windowSystemFailureLine(choice, environment), stderr);
   if (choice == WindowSystemChoice::X11) qputenv("QT_QPA_PLATFORM", "xcb");

@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 constexpr std::string_view kProgramName = "jeu-du-serpent";
-constexpr std::string_view kUsage = "jeu-du-serpent [--help] [--version] [options de Qt]";
+constexpr std::string_view kUsage = "jeu-du-serpent [-h|--help] [-v|--version] [options de Qt]";
 
 // How a Qt option takes its value: none, the next argument (-platform xcb), or either the next
 // argument or after an equals sign (-style fusion, -style=fusion).
@@ -78,11 +78,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string_view argument = arguments[at];
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       line.request = CommandLineRequest::ShowHelp;
       return line;
     }
-    if (argument == "--version") {
+    if (argument == "--version" || argument == "-v") {
       line.request = CommandLineRequest::ShowVersion;
       return line;
     }
@@ -119,8 +119,8 @@ std::string helpText() {
                      "\n"
                      "Jeu du Serpent : menez le serpent à la grenouille avec les flèches du clavier.\n"
                      "\n"
-                     "  --help              affiche cette aide et quitte\n"
-                     "  --version           affiche la version et quitte\n"
+                     "  -h, --help          affiche cette aide et quitte\n"
+                     "  -v, --version       affiche la version et quitte\n"
                      "  -platform NOM       la plateforme de Qt (xcb, wayland, offscreen...)\n"
                      "  -display AFFICHAGE  l'affichage X à utiliser au lieu de $DISPLAY\n"
                      "\n"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's own command line: GNU-style --help and --version, and the standard options of
+// The program's own command line: GNU-style --help and --version (-h and -v for short), and the standard options of
 // Qt, which stay in place for QApplication to take; anything else is refused. Pure C++, so that
 // the line is judged before any window system is touched.
 #pragma once

@@ -32,14 +32,14 @@ std::optional<std::string> waylandSocketPath(const EnvironmentLookup& lookup) {
   return runtimeFolder + "/" + name;
 }
 
-DisplayEnvironment readDisplayEnvironment(const std::optional<std::string>& commandLinePlatform,
-                                          const EnvironmentLookup& lookup) {
+DisplayEnvironment readDisplayEnvironment(const DisplayOptions& commandLine, const EnvironmentLookup& lookup) {
   DisplayEnvironment environment;
-  environment.chosenPlatform = commandLinePlatform;
+  environment.chosenPlatform = commandLine.platform;
   // Qt reads an empty QT_QPA_PLATFORM as unset.
   if (const auto platform = lookup("QT_QPA_PLATFORM"); !environment.chosenPlatform && platform && !platform->empty())
     environment.chosenPlatform = platform;
-  environment.xDisplay = lookup("DISPLAY").value_or("");
+  // Qt's xcb platform opens -display's display in DISPLAY's place.
+  environment.xDisplay = commandLine.display.value_or(lookup("DISPLAY").value_or(""));
   if (lookup("WAYLAND_SOCKET")) {
     environment.waylandSocket = true;
   } else if (const auto path = waylandSocketPath(lookup)) {

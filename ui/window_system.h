@@ -17,7 +17,7 @@ namespace ui {
 struct DisplayEnvironment {
   // The Qt platform the user named: -platform on the command line, else QT_QPA_PLATFORM.
   std::optional<std::string> chosenPlatform;
-  // The X display (DISPLAY), empty when there is none.
+  // The X display: the command line's -display, else DISPLAY; empty when there is none.
   std::string xDisplay;
   // A Wayland compositor's socket is there to connect to.
   bool waylandSocket = false;
@@ -40,8 +40,15 @@ std::optional<std::string> processEnvironment(const char* name);
 // XDG_RUNTIME_DIR unless it is an absolute path; nullopt when there is no such place.
 std::optional<std::string> waylandSocketPath(const EnvironmentLookup& lookup);
 
-// Reads the environment; a socket handed over in WAYLAND_SOCKET counts as a Wayland socket.
-DisplayEnvironment readDisplayEnvironment(const std::optional<std::string>& commandLinePlatform,
+// What the command line says of the displays: its -platform and -display, when it names them.
+struct DisplayOptions {
+  std::optional<std::string> platform;
+  std::optional<std::string> display;
+};
+
+// Reads the environment, the command line's options first; a socket handed over in
+// WAYLAND_SOCKET counts as a Wayland socket.
+DisplayEnvironment readDisplayEnvironment(const DisplayOptions& commandLine,
                                           const EnvironmentLookup& lookup = processEnvironment);
 
 // The one French line (with its newline) said when the game has no display to open on, or

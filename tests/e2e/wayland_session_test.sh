@@ -32,6 +32,14 @@ if grep -qi 'wayland' "$logs/on-x.log"; then
 $(cat "$logs/on-x.log")"
 fi
 
+# The X display named on the command line counts as DISPLAY does, with DISPLAY unset.
+x_start by-display-option env -u DISPLAY "${wayland_session[@]}" "$game" -display "$DISPLAY"
+game_pid=$x_started_pid
+wait_for "the board window on the display named by -display" 20 board_shown
+kill -TERM "$game_pid"
+wait_exit "on SIGTERM (-display)"
+[ "$status" -eq 0 ] || fail "with -display, the program ended with status $status: $(cat "$logs/by-display-option.log")"
+
 # Runs COMMAND... in the session, which asks for native Wayland.
 wayland_asked() {
   local name=$1

@@ -74,8 +74,9 @@ class DisplayEnvironmentTest : public testing::Test {
   }
 
   DisplayEnvironment read(std::map<std::string, std::string> variables,
-                          const std::optional<std::string>& commandLinePlatform = std::nullopt) {
-    return ui::readDisplayEnvironment(commandLinePlatform, [&variables](const char* name) -> std::optional<std::string> {
+                          const std::optional<std::string>& commandLinePlatform = std::nullopt,
+                          const std::optional<std::string>& commandLineDisplay = std::nullopt) {
+    return ui::readDisplayEnvironment({commandLinePlatform, commandLineDisplay}, [&variables](const char* name) -> std::optional<std::string> {
       const auto found = variables.find(name);
       if (found == variables.end()) return std::nullopt;
       return found->second;
@@ -126,6 +127,28 @@ TEST_F(DisplayEnvironmentTest, TheCommandLinesPlatformComesBeforeTheVariableAndE
 
   EXPECT_EQ(read({{"DISPLAY", ":3"}}).xDisplay, ":3");
   EXPECT_EQ(ui::chooseWindowSystem(read({{"DISPLAY", ""}})), WindowSystemChoice::NoDisplay);
+}
+
+TEST_F(DisplayEnvironmentTest, TheCommandLinesDisplayCountsAsDisplayDoes) {
+  struct DisplayCase {
+    std::map<std::string, std::string> variables;
+    std::optional<std::string> option;
+    std::string opened;
+    WindowSystemChoice choice;
+  };
+  const DisplayCase cases[] = {
+      {{}, ":0", ":0", WindowSystemChoice::X11},
+      {{{"DISPLAY", ":3"}}, ":0", ":0", WindowSystemChoice::X11},
+      {{{"DISPLAY", ":3"}}, std::nullopt, ":3", WindowSystemChoice::X11},
+      // In a Wayland session a display named on the line still opens on X, as DISPLAY would.
+      {{{"XDG_RUNTIME_DIR", folder}, {"WAYLAND_DISPLAY", "wayland-1"}}, ":0", ":0", WindowSystemChoice::X11},
+      {{}, std::nullopt, "", WindowSystemChoice::NoDisplay},
+  };
+  for (const DisplayCase& displayCase : cases) {
+    const DisplayEnvironment environment = read(displayCase.variables, std::nullopt, displayCase.option);
+    EXPECT_EQ(environment.xDisplay, displayCase.opened) << displayCase.option.value_or("(none)");
+    EXPECT_EQ(ui::chooseWindowSystem(environment), displayCase.choice) << displayCase.option.value_or("(none)");
+  }
 }
 
 TEST(WindowSystemFailureTest, EachFailureIsOneFrenchLineNamingWhatFailed) {
