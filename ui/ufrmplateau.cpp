@@ -30,10 +30,12 @@
 #include "ui_frmplateau.h"
 
 QRect Tfrmplateau::DesignedGeometry() {
+  // The window definition's own rectangle (frmplateau.ui, which a test holds this to): known
+  // here before the definition is read, when the scale it is drawn at is chosen.
+  constexpr QRect kDefinedGeometry(350, 157, 844, 663);
   // The menu bar's height with the window's 11-pixel font, the same at every density.
   constexpr int kMenuBarHeight = 18;
-  return {SERPENT_BOARD_LEFT, SERPENT_BOARD_TOP, SERPENT_BOARD_CLIENT_WIDTH,
-          SERPENT_BOARD_CLIENT_HEIGHT + kMenuBarHeight};
+  return kDefinedGeometry.adjusted(0, 0, 0, kMenuBarHeight);
 }
 
 Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)

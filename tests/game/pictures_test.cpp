@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/core/resources.h"
 
 namespace game {
@@ -26,26 +28,25 @@ TEST(Pictures, TheSetIsMadeOnceAndHoldsEveryPictureAtItsSize) {
   EXPECT_EQ(set.Frog.height(), 26);
 }
 
-TEST(Pictures, EachMemberHoldsTheResourceOfItsName) {
+TEST(Pictures, EachSpriteIsTheResourceOfItsNameInItsOwnMemberInDeclarationOrder) {
   const TPictures& set = CreatePictures();
-  // The members in their declaration order, which is the order the sprites are listed in.
-  const std::pair<std::string_view, const platform::Bitmap*> members[] = {
-      {spriteName(Sprite::HeadUp), &set.HeadUp},       {spriteName(Sprite::HeadDown), &set.HeadDown},
-      {spriteName(Sprite::HeadLeft), &set.HeadLeft},   {spriteName(Sprite::HeadRight), &set.HeadRight},
-      {spriteName(Sprite::BodyUp), &set.BodyUp},       {spriteName(Sprite::BodyDown), &set.BodyDown},
-      {spriteName(Sprite::BodyLeft), &set.BodyLeft},   {spriteName(Sprite::BodyRight), &set.BodyRight},
-      {spriteName(Sprite::BackUp), &set.BackUp},       {spriteName(Sprite::BackDown), &set.BackDown},
-      {spriteName(Sprite::BackLeft), &set.BackLeft},   {spriteName(Sprite::BackRight), &set.BackRight},
-      {spriteName(Sprite::Frog), &set.Frog}};
-  for (std::size_t at = 0; at < std::size(members); ++at) {
-    const auto& [name, picture] = members[at];
-    EXPECT_EQ(*picture, platform::loadBitmapResource(name)) << name;
-    EXPECT_EQ(&set.Of(static_cast<Sprite>(at)), picture) << name;
+  std::uintptr_t previous = 0;
+  for (std::size_t at = 0; at < kSpriteCount; ++at) {
+    const Sprite sprite = static_cast<Sprite>(at);
+    const platform::Bitmap& picture = set.Of(sprite);
+    EXPECT_EQ(picture, platform::loadBitmapResource(spriteName(sprite))) << spriteName(sprite);
+    // Members lie in declaration order: the sprites' order is theirs.
+    const auto address = reinterpret_cast<std::uintptr_t>(&picture);
+    EXPECT_GT(address, previous) << spriteName(sprite);
+    previous = address;
   }
-  // No two members are the same picture.
-  for (std::size_t a = 0; a < std::size(members); ++a) {
-    for (std::size_t b = a + 1; b < std::size(members); ++b) {
-      EXPECT_NE(*members[a].second, *members[b].second) << members[a].first << " and " << members[b].first;
+  EXPECT_EQ(&set.Of(Sprite::HeadUp), &set.HeadUp);
+  EXPECT_EQ(&set.Of(Sprite::Frog), &set.Frog);
+  // No two sprites are the same picture.
+  for (std::size_t a = 0; a < kSpriteCount; ++a) {
+    for (std::size_t b = a + 1; b < kSpriteCount; ++b) {
+      EXPECT_NE(set.Of(static_cast<Sprite>(a)), set.Of(static_cast<Sprite>(b)))
+          << spriteName(static_cast<Sprite>(a)) << " and " << spriteName(static_cast<Sprite>(b));
     }
   }
 }
