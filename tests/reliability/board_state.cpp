@@ -75,9 +75,14 @@ const char* nameOf(PlayState state) {
 }
 
 std::uint32_t intervalAfter(int frogs) {
-  std::uint32_t interval = game::kStartInterval;
-  for (int frog = 0; frog < frogs; ++frog) interval = std::max(game::kFastestInterval, interval * 19 / 20);
-  return interval;
+  // Worked out by hand, 95 % rounded down at each frog, rather than by the game's own
+  // arithmetic: the 57th frog brings it to 1 ms, where it stays.
+  static constexpr std::uint32_t kIntervals[] = {
+      200, 190, 180, 171, 162, 153, 145, 137, 130, 123, 116, 110, 104, 98, 93, 88, 83, 78, 74, 70,
+      66,  62,  58,  55,  52,  49,  46,  43,  40,  38,  36,  34,  32,  30, 28, 26, 24, 22, 20, 19,
+      18,  17,  16,  15,  14,  13,  12,  11,  10,  9,   8,   7,   6,   5,  4,  3,  2,  1};
+  const auto last = static_cast<int>(std::size(kIntervals)) - 1;
+  return kIntervals[std::clamp(frogs, 0, last)];
 }
 
 PlayState playStateOf(const Tfrmplateau& board) {
