@@ -9,7 +9,7 @@
 # shows the record above the default table; that game scores too, and Esc in the name window
 # keeps the offered name, the account's login name. The player's own files in the data folder,
 # named like the program's, are kept byte for byte through both saves.
-#   best_score_test.sh GAME SNAKE_PILOT LOG_DIR
+#   best_score_test.sh GAME LOG_DIR SNAKE_PILOT
 #
 # The steering is a closed loop on screenshots. The game is paused whenever the board is read:
 # snake_pilot reads the board cell by cell, then plans the keys of the route to the frog, which
@@ -21,8 +21,8 @@
 set -euo pipefail
 
 game=$1
-pilot=$2
-logs=$3
+logs=$2
+pilot=$3
 mkdir -p "$logs"
 rm -rf "$logs"/*.png "$logs"/*.log "$logs/data"
 

@@ -6,12 +6,12 @@
 # short). It says which resource in a message box and on standard error, ends with a non-zero
 # status once the box is closed, and does not crash; built with the sanitizers, their exit check
 # must pass too.
-#   broken_sprite_test.sh GAME RESOURCE_NAME LOG_DIR
+#   broken_sprite_test.sh GAME LOG_DIR RESOURCE_NAME
 set -euo pipefail
 
 game=$1
-resource=$2
-logs=$3
+logs=$2
+resource=$3
 mkdir -p "$logs"
 rm -f "$logs"/*.log "$logs"/*.png
 
