@@ -20,7 +20,7 @@ licence="SPDX-License-Identifier: GPL-3.0-or-later"
 # entries), xml, roff; nothing for a file that is not source.
 comment_of() {
   case $1 in
-    *.cpp | *.h) echo slashes ;;
+    *.cpp | *.h | *.h.in) echo slashes ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | Makefile | .ci/run | *.desktop) echo hash ;;
     *.ui | *.xml | *.xml.in) echo xml ;;
     *.[1-8] | *.[1-8].in) echo roff ;;
