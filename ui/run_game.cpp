@@ -9,12 +9,12 @@
 #include <string>
 
 #include "platform/core/dispatch.h"
-#include "platform/qt/error_box.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/pictures.h"
-#include "platform/qt/qt_timer_backend.h"
+#include "platform/qt/application/error_box.h"
+#include "platform/qt/drawing/fonts.h"
+#include "platform/qt/drawing/pixmaps.h"
+#include "platform/qt/application/qt_timer_backend.h"
 #include "platform/qt/screen_density.h"
-#include "platform/qt/termination.h"
+#include "platform/qt/application/termination.h"
 #include "platform/qt/window_icon.h"
 #include "ui/application_start.h"
 #include "ui/best_score_file.h"

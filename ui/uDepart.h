@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/core/timer.h"
-#include "platform/qt/form.h"
+#include "platform/qt/windows/window_definition.h"
 
 namespace Ui {
 class frmDepart;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/qt/form.h"
+#include "platform/qt/windows/window_definition.h"
 
 namespace Ui {
 class frmAide;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/form.h"
+#include "platform/qt/windows/window_definition.h"
 
 namespace Ui {
 class frmMeilleurScore;

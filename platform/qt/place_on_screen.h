@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Placing a top-level window where its window definition puts it (form.h): the specified Left and
+// Placing a top-level window where its window definition puts it (windows/window_definition.h): the specified Left and
 // Top are the corner of the window manager's outer frame, a centred window is centred by its
 // frame, and a window larger than the screen keeps its frame's corner, with the title bar and the
 // menu, in the part of the screen that panels leave free.

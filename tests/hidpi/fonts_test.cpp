@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/form.h"
+#include "platform/qt/windows/window_definition.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"

@@ -29,9 +29,9 @@
 
 #include "game/uPictures.h"
 #include "platform/core/resources.h"
-#include "platform/qt/colours.h"
-#include "platform/qt/draw_grid.h"
-#include "platform/qt/pictures.h"
+#include "platform/qt/drawing/colours.h"
+#include "platform/qt/drawing/draw_grid.h"
+#include "platform/qt/drawing/pixmaps.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"

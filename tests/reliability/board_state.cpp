@@ -12,7 +12,7 @@
 
 #include "game/constants.h"
 #include "platform/core/key_codes.h"
-#include "platform/qt/draw_grid.h"
+#include "platform/qt/drawing/draw_grid.h"
 #include "ui/ufrmplateau.h"
 
 namespace reliability {

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "platform/qt/fonts.h"
+#include "platform/qt/drawing/fonts.h"
 #include "platform/qt/screen_density.h"
 
 int main(int argc, char* argv[]) {

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "platform/qt/modal.h"
+#include "platform/qt/windows/modal.h"
 #include "tests/support/virtual_clock.h"
 
 namespace test_support {

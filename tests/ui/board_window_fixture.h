@@ -12,8 +12,8 @@
 #include <QWindow>
 
 #include "platform/core/bitmap.h"
-#include "platform/qt/draw_grid.h"
-#include "platform/qt/pictures.h"
+#include "platform/qt/drawing/draw_grid.h"
+#include "platform/qt/drawing/pixmaps.h"
 #include "ui/ufrmplateau.h"
 #include "tests/support/ui_test.h"
 

@@ -15,7 +15,7 @@
 
 #include "platform/core/resources.h"
 #include "platform/qt/first_paint.h"
-#include "platform/qt/pictures.h"
+#include "platform/qt/drawing/pixmaps.h"
 
 namespace {
 

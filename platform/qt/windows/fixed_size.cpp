@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/fixed_size.h"
+#include "platform/qt/windows/fixed_size.h"
 
 #include <QEvent>
 #include <QPointer>

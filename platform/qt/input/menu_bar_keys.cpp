@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/menu_bar_keys.h"
+#include "platform/qt/input/menu_bar_keys.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <utility>
 
-#include "platform/qt/virtual_keys.h"
+#include "platform/qt/input/virtual_keys.h"
 
 namespace platform {
 

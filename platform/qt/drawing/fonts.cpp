@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/fonts.h"
+#include "platform/qt/drawing/fonts.h"
 
 #include <QFont>
 #include <QStringList>

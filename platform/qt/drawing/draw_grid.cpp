@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/draw_grid.h"
+#include "platform/qt/drawing/draw_grid.h"
 
 #include <QPainter>
 #include <QPaintEvent>
 
 #include "platform/core/dispatch.h"
-#include "platform/qt/colours.h"
+#include "platform/qt/drawing/colours.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/pictures.h"
+#include "platform/qt/drawing/pixmaps.h"
 
 #include <bit>
 #include <cstring>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/error_box.h"
+#include "platform/qt/application/error_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

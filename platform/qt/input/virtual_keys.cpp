@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/virtual_keys.h"
+#include "platform/qt/input/virtual_keys.h"
 
 #include <QChar>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/qt_timer_backend.h"
+#include "platform/qt/application/qt_timer_backend.h"
 
 #include <QTimerEvent>
 #include <chrono>

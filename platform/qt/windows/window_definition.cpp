@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/form.h"
+#include "platform/qt/windows/window_definition.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -12,7 +12,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/resources.h"
-#include "platform/qt/fixed_size.h"
+#include "platform/qt/windows/fixed_size.h"
 
 namespace platform {
 

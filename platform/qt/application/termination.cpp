@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/termination.h"
+#include "platform/qt/application/termination.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
