@@ -193,6 +193,23 @@ TEST_F(BoardTest, ASegmentHidesTheFrogAndTheTailIsSeenOverTheBodyOnASharedCell) 
   EXPECT_EQ(cell(g, 3, 4), picture(game::Pictures->BackRight));
 }
 
+// Until its first move a new snake's segments show their own starting pictures, which are not
+// among the sprite set's pixmaps.
+TEST_F(BoardTest, ANewGamesSnakeShowsBeforeItsFirstMove) {
+  startGame();
+  frogAside();
+  const game::TSegmentList& segments = *game().Segments;
+  const struct {
+    int col, row;
+    const platform::Bitmap& sprite;
+  } cells[] = {{4, 4, game::Pictures->HeadRight}, {3, 4, game::Pictures->BodyRight}, {2, 4, game::Pictures->BackRight}};
+  const QImage g = grabGrid();
+  for (std::size_t at = 0; at < segments.size(); ++at) {
+    ASSERT_EQ(segments[at]->Picture, &segments[at]->Image) << "moved already";
+    EXPECT_EQ(cell(g, cells[at].col, cells[at].row), picture(cells[at].sprite)) << "segment " << at;
+  }
+}
+
 TEST_F(BoardTest, TheLastColumnShowsThirtyOfItsPixelColumnsBesideTheScorePanel) {
   startGame();
   game().FrogCol = 0;
