@@ -14,7 +14,6 @@
 #include "platform/core/key_codes.h"
 #include "platform/qt/activation.h"
 #include "platform/qt/draw_grid.h"
-#include "platform/qt/first_paint.h"
 #include "platform/qt/form.h"
 #include "platform/qt/menu_bar_keys.h"
 #include "platform/qt/modal.h"
@@ -80,23 +79,18 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
 
   FormCreate();
   // The first frame is the menu bar over an empty board; the rest waits until it is on the screen.
-  platform::afterFirstPaint(*this, [this] { platform::dispatch([this] { GetReady(); }); });
+  readiness_.AfterFirstFrame(*this, [this] {
+    platform::sizeHiddenLabels(*this);
+    game_->OfferLoginName();
+    if (bestScores_ != nullptr) {
+      game_->UseBestScoreStore(*bestScores_);
+    } else {
+      ShowBestScores(game_->Best.Entries());
+    }
+  });
 }
 
 Tfrmplateau::~Tfrmplateau() = default;
-
-void Tfrmplateau::GetReady() {
-  if (ready_) return;
-  ready_ = true;
-  platform::sizeHiddenLabels(*this);
-  game_->OfferLoginName();
-  if (bestScores_ != nullptr) {
-    game_->UseBestScoreStore(*bestScores_);
-  } else {
-    ShowBestScores(game_->Best.Entries());
-  }
-  if (onReady_) onReady_();
-}
 
 void Tfrmplateau::FormCreate() {
   game_ = std::make_unique<game::BoardGame>(static_cast<game::BoardComponents&>(*this));  // makes the sprite set

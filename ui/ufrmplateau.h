@@ -15,6 +15,7 @@
 #include "game/board_components.h"
 #include "game/board_game.h"
 #include "game/constants.h"
+#include "ui/deferred_readiness.h"
 
 namespace Ui {
 class frmplateau;
@@ -49,8 +50,8 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   // the best scores read from the store and shown in it, the login name offered for a record.
   // Done once, from the event loop right after the first frame, or at the latest when a game
   // begins; then calls the function given to OnReady.
-  void GetReady();
-  void OnReady(std::function<void()> then) { onReady_ = std::move(then); }
+  void GetReady() { readiness_.GetReady(); }
+  void OnReady(std::function<void()> then) { readiness_.OnReady(std::move(then)); }
 
   // The game state and operations of the board.
   game::BoardGame& Game() { return *game_; }
@@ -101,6 +102,5 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   std::unique_ptr<game::BoardGame> game_;
   std::unique_ptr<ui::BoardView> view_;
   bool placed_ = false;
-  bool ready_ = false;
-  std::function<void()> onReady_;
+  ui::DeferredReadiness readiness_;
 };
