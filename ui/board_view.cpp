@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "game/sprite_names.h"
+#include "game/uPictures.h"
 #include "platform/qt/pictures.h"
 
 namespace ui {

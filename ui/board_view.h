@@ -8,14 +8,16 @@
 #include <QPixmap>
 #include <unordered_map>
 
-#include "game/board_game.h"
 #include "game/board_picture.h"
-#include "game/uPictures.h"
 #include "platform/core/bitmap.h"
 
 class QPainter;
 class QPoint;
 class QRect;
+
+namespace game {
+class TPictures;
+}
 
 namespace ui {
 
