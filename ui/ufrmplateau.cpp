@@ -7,8 +7,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 
 #include "game/uPictures.h"
@@ -16,12 +14,11 @@
 #include "platform/core/key_codes.h"
 #include "platform/qt/activation.h"
 #include "platform/qt/drawing/draw_grid.h"
-#include "platform/qt/first_paint.h"
-#include "platform/qt/windows/window_definition.h"
 #include "platform/qt/input/menu_bar_keys.h"
-#include "platform/qt/windows/modal.h"
-#include "platform/qt/drawing/pixmaps.h"
 #include "platform/qt/input/virtual_keys.h"
+#include "platform/qt/windows/modal.h"
+#include "platform/qt/windows/window_definition.h"
+#include "ui/board_view.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"
@@ -58,9 +55,7 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   Grille->setOnDrawCell([this](int col, int row, const QRect& rect, QPainter& painter) {
     GrilleDrawCell(col, row, rect, painter);
   });
-  firstOnCell_.fill(-1);
-  nextOnCell_.reserve(firstOnCell_.size());
-  Grille->setOnBeginPaint([this] { indexSegmentsByCell(); });
+  Grille->setOnBeginPaint([this] { view_->BeginPaint(*game_); });
   // A game whose countdown ends while another application has the keyboard starts paused: the
   // player turned away before it began.
   connect(ui_->Nouveau1, &QAction::triggered, this, [this] {
@@ -86,69 +81,28 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
 
   FormCreate();
   // The first frame is the menu bar over an empty board; the rest waits until it is on the screen.
-  platform::afterFirstPaint(*this, [this] { platform::dispatch([this] { GetReady(); }); });
+  readiness_.AfterFirstFrame(*this, [this] {
+    platform::sizeHiddenLabels(*this);
+    game_->OfferLoginName();
+    if (bestScores_ != nullptr) {
+      game_->UseBestScoreStore(*bestScores_);
+    } else {
+      ShowBestScores(game_->Best.Entries());
+    }
+  });
 }
 
 Tfrmplateau::~Tfrmplateau() = default;
 
-void Tfrmplateau::GetReady() {
-  if (ready_) return;
-  ready_ = true;
-  platform::sizeHiddenLabels(*this);
-  game_->OfferLoginName();
-  if (bestScores_ != nullptr) {
-    game_->UseBestScoreStore(*bestScores_);
-  } else {
-    ShowBestScores(game_->Best.Entries());
-  }
-  if (onReady_) onReady_();
-}
-
 void Tfrmplateau::FormCreate() {
   game_ = std::make_unique<game::BoardGame>(static_cast<game::BoardComponents&>(*this));  // makes the sprite set
-  for (std::size_t sprite = 0; sprite < game::kSpriteCount; ++sprite) {
-    const platform::Bitmap& picture = game::Pictures->Of(static_cast<game::Sprite>(sprite));
-    pixmaps_.emplace(&picture, platform::toPixmap(picture));
-  }
+  view_ = std::make_unique<ui::BoardView>(*game::Pictures);
 }
 
 void Tfrmplateau::FormClose() { game_->FormClose(); }
 
 void Tfrmplateau::GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const {
-  const game::BoardGame& game = *game_;
-  if (col == game.FrogCol && row == game.FrogRow) drawPicture(painter, rect.topLeft(), game::Pictures->Frog);
-  if (!game.Segments || col < 0 || col >= game::kBoardColumns || row < 0 || row >= game::kBoardRows) return;
-  const game::TSegmentList& segments = *game.Segments;
-  for (std::int32_t i = firstOnCell_[row * game::kBoardColumns + col]; i >= 0; i = nextOnCell_[i]) {
-    drawPicture(painter, rect.topLeft(), *segments[i]->Picture);
-  }
-}
-
-void Tfrmplateau::indexSegmentsByCell() {
-  firstOnCell_.fill(-1);
-  if (!game_->Segments) return;
-  const game::TSegmentList& segments = *game_->Segments;
-  nextOnCell_.resize(segments.size());
-  // From the tail forwards, each segment put first on its cell: the lists end in snake order.
-  for (std::size_t i = segments.size(); i-- > 0;) {
-    const game::TSnake& segment = *segments[i];
-    if (segment.Col < 0 || segment.Col >= game::kBoardColumns || segment.Row < 0 || segment.Row >= game::kBoardRows) {
-      continue;  // a head gone through the wall is on no cell
-    }
-    std::int32_t& first = firstOnCell_[segment.Row * game::kBoardColumns + segment.Col];
-    nextOnCell_[i] = first;
-    first = static_cast<std::int32_t>(i);
-  }
-}
-
-void Tfrmplateau::drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const {
-  const auto found = pixmaps_.find(&picture);
-  if (found != pixmaps_.end()) {
-    painter.drawPixmap(at, found->second);
-  } else {
-    // A segment's own copy of its first picture, drawn for the first tick or two of a game.
-    painter.drawImage(at, platform::toImage(picture));
-  }
+  view_->DrawCell(col, row, rect, painter);
 }
 
 // Closing releases the game, so it never happens inside one of the game's own handlers: the

@@ -11,13 +11,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "game/board_components.h"
 #include "game/board_game.h"
 #include "game/constants.h"
-#include "platform/core/bitmap.h"
+#include "ui/deferred_readiness.h"
 
 namespace Ui {
 class frmplateau;
@@ -26,12 +24,14 @@ class frmplateau;
 class QDialog;
 class QLabel;
 class QPainter;
-class QPixmap;
-class QPoint;
 class QRect;
 
 namespace platform {
 class TDrawGrid;
+}
+
+namespace ui {
+class BoardView;
 }
 
 class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
@@ -50,8 +50,8 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   // the best scores read from the store and shown in it, the login name offered for a record.
   // Done once, from the event loop right after the first frame, or at the latest when a game
   // begins; then calls the function given to OnReady.
-  void GetReady();
-  void OnReady(std::function<void()> then) { onReady_ = std::move(then); }
+  void GetReady() { readiness_.GetReady(); }
+  void OnReady(std::function<void()> then) { readiness_.OnReady(std::move(then)); }
 
   // The game state and operations of the board.
   game::BoardGame& Game() { return *game_; }
@@ -66,7 +66,6 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void FormCreate();
   void FormClose();
   void GrilleDrawCell(int col, int row, const QRect& rect, QPainter& painter) const;
-  void indexSegmentsByCell();
   void closeSoon();
   void Quitter1Click();
   void Aide1Click();
@@ -76,7 +75,6 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   bool gameUnderWay() const;
   void pauseWhileAway();
   void followTheKeyboard();
-  void drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const;
 
   // BoardComponents
   void ShowGrid() override;
@@ -102,14 +100,7 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   std::array<QLabel*, game::kBestScoreCount> LaHScore;
   game::BestScoreStore* bestScores_;
   std::unique_ptr<game::BoardGame> game_;
-  // The sprite set as native pixmaps, made once: converting at every draw costs twice the time.
-  std::unordered_map<const platform::Bitmap*, QPixmap> pixmaps_;
-  // The segments on each cell, made anew before every paint of the grid, so that drawing a cell
-  // looks at that cell's segments and not at the whole snake: the first segment on the cell
-  // (-1: none), and after each segment the next one on its cell, both in the snake's order.
-  std::array<std::int32_t, game::kBoardColumns * game::kBoardRows> firstOnCell_;
-  std::vector<std::int32_t> nextOnCell_;
+  std::unique_ptr<ui::BoardView> view_;
   bool placed_ = false;
-  bool ready_ = false;
-  std::function<void()> onReady_;
+  ui::DeferredReadiness readiness_;
 };

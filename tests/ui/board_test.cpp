@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "game/constants.h"
@@ -193,6 +194,23 @@ TEST_F(BoardTest, ASegmentHidesTheFrogAndTheTailIsSeenOverTheBodyOnASharedCell) 
   EXPECT_EQ(cell(g, 3, 4), picture(game::Pictures->BackRight));
 }
 
+// Until its first move a new snake's segments show their own starting pictures, which are not
+// among the sprite set's pixmaps.
+TEST_F(BoardTest, ANewGamesSnakeShowsBeforeItsFirstMove) {
+  startGame();
+  frogAside();
+  const game::TSegmentList& segments = *game().Segments;
+  const struct {
+    int col, row;
+    const platform::Bitmap& sprite;
+  } cells[] = {{4, 4, game::Pictures->HeadRight}, {3, 4, game::Pictures->BodyRight}, {2, 4, game::Pictures->BackRight}};
+  const QImage g = grabGrid();
+  for (std::size_t at = 0; at < segments.size(); ++at) {
+    ASSERT_EQ(segments[at]->Picture, &segments[at]->Image) << "moved already";
+    EXPECT_EQ(cell(g, cells[at].col, cells[at].row), picture(cells[at].sprite)) << "segment " << at;
+  }
+}
+
 TEST_F(BoardTest, TheLastColumnShowsThirtyOfItsPixelColumnsBesideTheScorePanel) {
   startGame();
   game().FrogCol = 0;
@@ -336,6 +354,42 @@ TEST_F(BoardTest, AWindowOfOneSizeThatIsMaximisedComesBackToItsSizeAndStaysFixed
     }
   }
   EXPECT_TRUE(game().TimerSnake.Enabled());
+  EXPECT_TRUE(reported.empty());
+}
+
+using BoardReadinessTest = test_support::UiTest;
+
+// What the first frame does not show is made ready once: right after that frame, or at the first
+// "Nouvelle partie" should it come before; whoever waits for it is called then.
+TEST_F(BoardReadinessTest, WhatTheFirstFrameDoesNotShowIsMadeReadyOnceAfterItOrAtTheFirstGame) {
+  for (const bool shownFirst : {true, false}) {
+    SCOPED_TRACE(shownFirst ? "the first frame first" : "a game before the first frame");
+    Tfrmplateau board;
+    int readied = 0;
+    std::string bestWhenReady;
+    board.OnReady([&] {
+      ++readied;
+      bestWhenReady = test_support::childNamed<QLabel>(board, "LaNomHScore1").text().toStdString();
+    });
+    const auto show = [&] {
+      board.show();
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();  // the work queued by the first paint
+    };
+    const auto newGame = [&] { test_support::childNamed<QAction>(board, "Nouveau1").trigger(); };
+    if (shownFirst) {
+      show();
+      EXPECT_EQ(readied, 1) << "after the first frame";
+      newGame();
+    } else {
+      newGame();
+      EXPECT_EQ(readied, 1) << "at the first game";
+      show();
+    }
+    newGame();
+    EXPECT_EQ(readied, 1);
+    EXPECT_EQ(bestWhenReady, "AAAAA") << "called once the best scores show";
+  }
   EXPECT_TRUE(reported.empty());
 }
 
