@@ -17,7 +17,7 @@
 
 namespace game {
 
-class BoardPicture {
+class BoardPicture final {
  public:
   BoardPicture();
 
