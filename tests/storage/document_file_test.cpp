@@ -24,8 +24,8 @@ const QByteArray kGarbage = "\x00\xff not a table \r\n\x01";
 // Where the data folder is, from what the environment, the account and the file system say.
 struct DataHomeCase {
   const char* name;
-  std::optional<QString> xdgDataHome, home, accountHome;
-  std::optional<QString> expected;
+  std::optional<QByteArray> xdgDataHome, home, accountHome;
+  std::optional<QByteArray> expected;
 };
 
 void PrintTo(const DataHomeCase& value, std::ostream* out) { *out << value.name; }
@@ -34,9 +34,9 @@ class DataHomeTest : public ::testing::TestWithParam<DataHomeCase> {};
 
 TEST_P(DataHomeTest, IsAnAbsoluteFolderBelowTheRootOrNone) {
   // Only these exist: a home is found, never made.
-  const QStringList folders{"/home/zoe", "/var/account"};
+  const QList<QByteArray> folders{"/home/zoe", "/var/account", "/home/jos\xE9"};
   const platform::DataHomeSources sources{GetParam().xdgDataHome, GetParam().home, GetParam().accountHome,
-                                          [&](const QString& path) { return folders.contains(path); }};
+                                          [&](const QByteArray& path) { return folders.contains(path); }};
   EXPECT_EQ(platform::dataHomeFrom(sources), GetParam().expected);
 }
 
@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "/var/account/.local/share"},
         DataHomeCase{"NoHomeAnywhere", kNone, kNone, kNone, kNone},
         DataHomeCase{"AnAccountHomeOfTheRootIsNone", kNone, kNone, "/", kNone},
-        DataHomeCase{"AnAccountHomeThatIsMissingIsNone", "rel", "rel", "/nonexistent", kNone}),
+        DataHomeCase{"AnAccountHomeThatIsMissingIsNone", "rel", "rel", "/nonexistent", kNone},
+        // Bytes that are no UTF-8 (a Latin-1 "é") are a path like any other, kept as they are.
+        DataHomeCase{"XdgDataHomeInLatinOne", "/data/jos\xE9//x/..", kNone, kNone, "/data/jos\xE9"},
+        DataHomeCase{"HomeInLatinOne", kNone, "/home/jos\xE9/", kNone, "/home/jos\xE9/.local/share"},
+        DataHomeCase{"AccountHomeInLatinOne", kNone, kNone, "/home/jos\xE9", "/home/jos\xE9/.local/share"},
+        DataHomeCase{"AHomeOtherThanTheLatinOneFolderIsNone", kNone, "/home/jos\xEF\xBF\xBD", kNone, kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserDataFile, IsInTheProgramsFolderOfTheUsersDataFolder) {
@@ -179,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentFileTest, TheSetAsideNoticeNamesBothFiles) {
   EXPECT_EQ(
-      platform::setAsideNotice(kScoresName, "/h/scores", "/h/scores" + kStamp, "le tableau par défaut est utilisé"),
-      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u00A0; il a été mis de côté sous "
+      platform::setAsideNotice(kScoresName, "/h/scores", pathBytes("/h/scores" + kStamp),
+                               "le tableau par défaut est utilisé"),
+      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u202F; il a été mis de côté sous "
                         "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
 }
 
@@ -316,7 +322,7 @@ TEST_F(DocumentFileTest, WhileOneStoreSavesAnotherCannotThenMergesWithIt) {
         return withRecord(current, {"ALICE", 50});
       },
       kNow);
-  EXPECT_EQ(refused, platform::saveFailure(kScoresName, scoresPath(), platform::kLockedReason).toStdString());
+  EXPECT_EQ(refused, platform::saveFailure(kScoresName, pathBytes(scoresPath()), platform::kLockedReason).toStdString());
   second.save(addBob, kNow);
   EXPECT_EQ(readFile(scoresPath()), withRecord(withRecord(std::nullopt, {"ALICE", 50}), {"BOB", 40}));
 }
