@@ -61,6 +61,8 @@ std::pair<QByteArray, QString> renameAside(const RealFile& file, const QDateTime
 }
 
 QByteArray setAside(const DocumentName& name, const QByteArray& path, const RealFile& file, const QDateTime& now) {
+  // Read-only by its owner: kept as it is, under its own name too.
+  if (file_steps::isReadOnlyByItsOwner(file.path())) throwSetAsideFailure(name, path, kReadOnlyReason);
   const auto [aside, reason] = renameAside(file, now);
   if (aside.isEmpty()) throwSetAsideFailure(name, path, reason);
   return aside;

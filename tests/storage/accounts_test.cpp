@@ -154,12 +154,14 @@ TEST_F(AccountsTest, ATableThePlayerCannotGiveBackToItsOwnerIsNotReplaced) {
   EXPECT_EQ(entries(folder()), QStringList({"scores", "scores.lock"}));
 }
 
-// A lock that root left in a player's folder, whatever its mode, or one of the folder's owner
-// that the player cannot open: the sentence names the lock and its owner.
+// A lock that root left in a player's folder, whatever its mode, one of the folder's owner
+// that the player cannot open, or the player's own that the player made read-only: the sentence
+// names the lock, and its owner when it is another account.
 struct ForeignLockCase {
   const char* name;
   Owner folder;
-  int lockMode;
+  Owner lock;
+  const char* reason;  // after the lock's path
 };
 
 void PrintTo(const ForeignLockCase& value, std::ostream* out) { *out << value.name; }
@@ -171,25 +173,28 @@ TEST_P(ForeignLockTest, TheSentenceNamesTheLockAndItsOwner) {
   give(folder(), GetParam().folder);
   const QString lock = scoresPath() + ".lock";
   writeFile(lock, "");
-  give(lock, {0, 0, GetParam().lockMode});
+  give(lock, GetParam().lock);
   const QStringList before = snapshot(dataHome());
   const AsAnotherUser player;
   SaveOnce refused(dataHome(), "ALICE", 50, false, player.command());
   EXPECT_EQ(refused.finish(),
             (QStringList{"saving", QString::fromUtf8("error:Impossible d'enregistrer les meilleurs scores dans ") +
                                        scoresPath() + QString::fromUtf8("\u00A0: le verrou ") + lock +
-                                       QString::fromUtf8(" appartient au compte «\u00A0root\u00A0»\u202F; retirez-le "
-                                                         "pour pouvoir enregistrer.")}));
+                                       QString::fromUtf8(GetParam().reason) + "."}));
   EXPECT_EQ(snapshot(dataHome()), before);
-  EXPECT_EQ(ownerOf(lock), (Owner{0, 0, GetParam().lockMode}));
+  EXPECT_EQ(ownerOf(lock), GetParam().lock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Accounts, ForeignLockTest,
-                         ::testing::Values(ForeignLockCase{"Mode0600", {kAccount, kGroup, 0700}, 0600},
-                                           ForeignLockCase{"Mode0644", {kAccount, kGroup, 0700}, 0644},
-                                           ForeignLockCase{"Mode0666", {kAccount, kGroup, 0700}, 0666},
-                                           ForeignLockCase{"OfTheFoldersOwner", {0, 0, 0777}, 0644}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const char* const kOfRoot = " appartient au compte «\u00A0root\u00A0»\u202F; retirez-le pour pouvoir enregistrer";
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, ForeignLockTest,
+    ::testing::Values(ForeignLockCase{"OfRootMode0600", {kAccount, kGroup, 0700}, {0, 0, 0600}, kOfRoot},
+                      ForeignLockCase{"OfRootMode0644", {kAccount, kGroup, 0700}, {0, 0, 0644}, kOfRoot},
+                      ForeignLockCase{"OfRootMode0666", {kAccount, kGroup, 0700}, {0, 0, 0666}, kOfRoot},
+                      ForeignLockCase{"OfTheFoldersOwner", {0, 0, 0777}, {0, 0, 0644}, kOfRoot},
+                      ForeignLockCase{"ThePlayersOwnMadeReadOnly", {kAccount, kGroup, 0700}, {kAccount, kGroup, 0444},
+                                      " ne peut pas être ouvert (permission refusée)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace storage_test

@@ -123,5 +123,35 @@ TEST_F(StorageTest, AnAccountsHomeInLatinOneIsUsedAsItIs) {
                                                   kLatinOneHome + "/.local/share/jeu-du-serpent/scores.lock", "passwd"}));
 }
 
+// How a message shows bytes: UTF-8 as its text, whatever else byte by byte.
+struct ShownCase {
+  const char* name;
+  QByteArray bytes;
+  const char* shown;  // UTF-8
+};
+
+void PrintTo(const ShownCase& value, std::ostream* out) { *out << value.name; }
+
+class ReadableTextTest : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ReadableTextTest, ShowsUtfEightAsTextAndEveryOtherByteWrittenOut) {
+  EXPECT_EQ(platform::readableText(GetParam().bytes), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ReadableTextTest,
+    ::testing::Values(ShownCase{"Ascii", "/home/zoe/scores", "/home/zoe/scores"},
+                      ShownCase{"UtfEight", "/home/Jos\xC3\xA9/\xF0\x9F\x90\x8D", "/home/José/🐍"},
+                      ShownCase{"LatinOne", "/home/Jos\xE9/x", "/home/Jos\\xE9/x"},
+                      ShownCase{"ALeadByteCutShort", "a\xC3", "a\\xC3"},
+                      ShownCase{"AStrayContinuation", "\x80\xBF", "\\x80\\xBF"},
+                      ShownCase{"AnOverlongSlash", "\xC0\xAF", "\\xC0\\xAF"},
+                      ShownCase{"AnEncodedSurrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+                      ShownCase{"PastTheLastCodePoint", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+                      ShownCase{"AReplacementCharacterThatIsThere", "\xEF\xBF\xBD", "\uFFFD"},
+                      ShownCase{"ControlCharacters", QByteArray("a\nb\x1B\x7F", 5), "a\\x0Ab\\x1B\\x7F"},
+                      ShownCase{"ANullByte", QByteArray("a\0b", 3), "a\\x00b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace storage_test

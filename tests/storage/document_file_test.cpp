@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/errors.h"
@@ -188,6 +191,28 @@ TEST_F(DocumentFileTest, TheSetAsideNoticeNamesBothFiles) {
                                "le tableau par défaut est utilisé"),
       QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u202F; il a été mis de côté sous "
                         "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
+}
+
+// Unreadable bytes its owner made read-only are theirs to keep as they are, under their name:
+// neither the load nor the save sets them aside or writes over them.
+TEST_F(DocumentFileTest, AnUnreadableTableItsOwnerMadeReadOnlyIsNeitherSetAsideNorReplaced) {
+  writeFile(scoresPath(), kGarbage);
+  ASSERT_EQ(::chmod(QFile::encodeName(scoresPath()).constData(), 0444), 0);
+  const auto refused = [&](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const platform::EWriteError& error) {
+      return QString::fromStdString(error.what());
+    }
+    return QStringLiteral("<went through>");
+  };
+  EXPECT_EQ(refused([] { scores().load(kAcceptTables, kNow); }),
+            platform::setAsideFailure(kScoresName, pathBytes(scoresPath()), platform::kReadOnlyReason));
+  EXPECT_EQ(refused([] { scores().save([](const auto&) { return std::optional(kDefaultTable); }, kNow); }),
+            platform::saveFailure(kScoresName, pathBytes(scoresPath()), platform::kReadOnlyReason));
+  EXPECT_EQ(readFile(scoresPath()), kGarbage);
+  EXPECT_EQ(modeOf(scoresPath()), 0444);
+  EXPECT_EQ(entries(folder()), QStringList({"scores", "scores.lock"}));
 }
 
 // A file up to the limit is read whole; one byte more and it is no document, set aside unread,
