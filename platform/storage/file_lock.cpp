@@ -96,11 +96,6 @@ FileLock::Outcome FileLock::tryOnce(const QByteArray& path) {
         reason_ = lockNotOurs(path, kindOf(atPath.st_mode));
         return Outcome::NotOurs;
       }
-      // Said before the open, which a lock of another account's may refuse.
-      if (!isOurs(atPath.st_uid, path)) {
-        reason_ = lockOfAnotherAccount(path, accounts::nameOf(atPath.st_uid));
-        return Outcome::NotOurs;
-      }
     } else if (errno != ENOENT) {
       reason_ = failureReason(errno);
       return Outcome::Failed;
