@@ -24,7 +24,7 @@ namespace {
 QByteArray lockPathOf(const RealFile& file) { return file.path() + ".lock"; }
 
 // The folder the file named by the path is in, made absolute as the folders to make must be.
-QByteArray folderOf(const QByteArray& path) {
+QByteArray absoluteFolderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
   if (slash == 0) return "/";
   if (slash > 0 && path.startsWith('/')) return path.left(slash);
@@ -110,7 +110,7 @@ DocumentFile::Loaded DocumentFile::load(const Accept& accept, const QDateTime& n
 }
 
 DocumentFile::Saved DocumentFile::save(const Merge& merge, const QDateTime& now) const {
-  if (const int error = file_steps::makePrivateFolders(folderOf(path_))) {
+  if (const int error = file_steps::makePrivateFolders(absoluteFolderOf(path_))) {
     throwSaveFailure(name_, path_, failureReason(error));
   }
   // Every path to the file takes the lock beside the file itself.

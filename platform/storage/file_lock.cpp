@@ -32,18 +32,13 @@ QString kindOf(mode_t mode) {
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-QByteArray folderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 // Whether a lock file of this owner is the program's: one of another account could be held by
 // it for ever, except the folder's owner's, who could as well replace the lock file or the
 // table itself.
 bool isOurs(uid_t owner, const QByteArray& path) {
   if (owner == ::geteuid()) return true;
   struct stat folder {};
-  return ::stat(folderOf(path).constData(), &folder) == 0 && folder.st_uid == owner;
+  return ::stat(file_steps::folderOf(path).constData(), &folder) == 0 && folder.st_uid == owner;
 }
 
 // A lock of the whole file held by the open file description: it goes with the last descriptor
@@ -105,9 +100,13 @@ FileLock::Outcome FileLock::tryOnce(const QByteArray& path) {
     if (fd < 0) {
       const int error = errno;
       if ((error == EACCES || error == EPERM) && existed) {
-        // The lock file is there and is what stops the save, not the folder.
-        reason_ = atPath.st_uid == ::geteuid() ? lockNotOpened(path, failureReason(error))
-                                               : lockOfAnotherAccount(path, accounts::nameOf(atPath.st_uid));
+        // The lock file is there and is what stops the save, not the folder: one of another
+        // account's whose mode keeps this one out (0600, 0644), or one of ours made read-only.
+        if (atPath.st_uid != ::geteuid()) {
+          reason_ = lockOfAnotherAccount(path, accounts::nameOf(atPath.st_uid));
+          return Outcome::NotOurs;
+        }
+        reason_ = lockNotOpened(path, failureReason(error));
         return Outcome::Failed;
       }
       if (error == ELOOP) {
@@ -135,7 +134,7 @@ FileLock::Outcome FileLock::tryOnce(const QByteArray& path) {
     }
     // Made just now by root in a player's folder: the player's, for the player's own saves.
     if (!existed && opened.st_uid == ::geteuid()) {
-      if (const auto owner = file_steps::ownerOfNewFilesIn(folderOf(path))) {
+      if (const auto owner = file_steps::ownerOfNewFilesIn(file_steps::folderOf(path))) {
         if (::fchown(fd, owner->account, owner->group) == 0) {
           opened.st_uid = owner->account;
         }

@@ -83,13 +83,12 @@ constexpr int kTemporaryRandomDigits = 16;
 
 QByteArray temporaryPrefix(const QByteArray& fileName) { return '.' + fileName + ".saving-"; }
 
-// The folder a path is in: its part before the last slash.
-QByteArray folderOf(const QByteArray& path) { return splitPath(path).first; }
-
 SmallFile found(SmallFile::Kind kind) { return {kind, {}, 0}; }
 SmallFile failed(int error) { return {SmallFile::Kind::Failed, {}, error}; }
 
 }  // namespace
+
+QByteArray folderOf(const QByteArray& path) { return splitPath(path).first; }
 
 RealFile realFileOf(const QByteArray& path) {
   auto [folder, name] = splitPath(path);

@@ -15,6 +15,9 @@
 
 namespace platform::file_steps {
 
+// The folder a path is in: its part before the last slash ("." for a bare name).
+QByteArray folderOf(const QByteArray& path);
+
 // What is at a path, read whole when it is a small regular file.
 struct SmallFile {
   enum class Kind { Read, Missing, TooLarge, Folder, NotAFile, Failed };
