@@ -65,6 +65,12 @@ TEST_P(ByteHomeTest, TheTableIsReadAndSavedAtThePathsBytesAndNoOtherFolderIsMade
   EXPECT_EQ(file.load(kAcceptTables, kNow).document, kPlayersTable);
   EXPECT_EQ(file.save(kAddAlice, kNow).document, kAddAlice(kPlayersTable));
   EXPECT_EQ(bytes::read(folder + "/scores"), kAddAlice(kPlayersTable));
+  // Another process, reading the same environment as the game reads its own, saves after it.
+  SaveOnce another(std::nullopt, "BOB", 40);
+  EXPECT_EQ(another.finish(),
+            (QStringList{"saving", "current:" + QString::fromUtf8(*kAddAlice(kPlayersTable)).replace("\r\n", "|"),
+                         "saved"}));
+  EXPECT_EQ(bytes::read(folder + "/scores"), withRecord(kAddAlice(kPlayersTable), {"BOB", 40}));
   QList<QByteArray> after = before;
   after << QByteArray(GetParam().dataFolder) + "/jeu-du-serpent/scores.lock";
   std::sort(after.begin(), after.end());
