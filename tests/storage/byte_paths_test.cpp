@@ -123,10 +123,11 @@ TEST_F(StorageTest, AnAccountsHomeInLatinOneIsUsedAsItIs) {
   EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
             QStringList({"saving", "current:" + QString::fromUtf8(kPlayersTable).replace("\r\n", "|"), "saved"}));
   EXPECT_EQ(bytes::read(folder + "/scores"), kAddAlice(kPlayersTable));
-  EXPECT_EQ(bytes::tree(root), (QList<QByteArray>{kLatinOneHome, kLatinOneHome + "/.local",
-                                                  kLatinOneHome + "/.local/share", kLatinOneHome + "/.local/share/jeu-du-serpent",
-                                                  kLatinOneHome + "/.local/share/jeu-du-serpent/scores",
-                                                  kLatinOneHome + "/.local/share/jeu-du-serpent/scores.lock", "passwd"}));
+  EXPECT_EQ(bytes::tree(root),
+            (QList<QByteArray>{kLatinOneHome, kLatinOneHome + "/.local", kLatinOneHome + "/.local/share",
+                               kLatinOneHome + "/.local/share/jeu-du-serpent",
+                               kLatinOneHome + "/.local/share/jeu-du-serpent/scores",
+                               kLatinOneHome + "/.local/share/jeu-du-serpent/scores.lock", "passwd"}));
 }
 
 // How a message shows bytes: UTF-8 as its text, whatever else byte by byte.

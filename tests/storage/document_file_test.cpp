@@ -189,7 +189,8 @@ TEST_F(DocumentFileTest, TheSetAsideNoticeNamesBothFiles) {
   EXPECT_EQ(
       platform::setAsideNotice(kScoresName, "/h/scores", pathBytes("/h/scores" + kStamp),
                                "le tableau par défaut est utilisé"),
-      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u202F; il a été mis de côté sous "
+      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u202F; il a été mis de côté "
+                        "sous "
                         "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
 }
 
@@ -347,7 +348,8 @@ TEST_F(DocumentFileTest, WhileOneStoreSavesAnotherCannotThenMergesWithIt) {
         return withRecord(current, {"ALICE", 50});
       },
       kNow);
-  EXPECT_EQ(refused, platform::saveFailure(kScoresName, pathBytes(scoresPath()), platform::kLockedReason).toStdString());
+  EXPECT_EQ(refused,
+            platform::saveFailure(kScoresName, pathBytes(scoresPath()), platform::kLockedReason).toStdString());
   second.save(addBob, kNow);
   EXPECT_EQ(readFile(scoresPath()), withRecord(withRecord(std::nullopt, {"ALICE", 50}), {"BOB", 40}));
 }

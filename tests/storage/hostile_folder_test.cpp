@@ -149,7 +149,8 @@ const RefusedCase kRefused[] = {
        EXPECT_EQ(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
        return nullptr;
      },
-     [](const QString& lock) { return platform::lockOfAnotherAccount(pathBytes(lock), "nobody"); }, milliseconds(0), true},
+     [](const QString& lock) { return platform::lockOfAnotherAccount(pathBytes(lock), "nobody"); }, milliseconds(0),
+     true},
     // The one case that waits, and the one that says "verrouillé": a live holder.
     {"ALockHeldByALiveInstance", [](const QString& lock) { return holdLock(lock); },
      [](const QString&) { return platform::kLockedReason; }, milliseconds(2000)},
@@ -244,7 +245,8 @@ TEST_F(StorageTest, EverySetAsideNameTakenIsSaidInWords) {
   writeFile(scoresPath(), kGarbage);
   writeFile(scoresPath() + kStamp, "taken");
   for (int number = 2; number <= 1000; ++number) writeFile(scoresPath() + kStamp + "-" + QString::number(number), "");
-  const QString sentence = platform::setAsideFailure(kScoresName, pathBytes(scoresPath()), platform::kAllSetAsideNamesTaken);
+  const QString sentence =
+      platform::setAsideFailure(kScoresName, pathBytes(scoresPath()), platform::kAllSetAsideNamesTaken);
   for (const bool atLoad : {true, false}) {
     SCOPED_TRACE(atLoad ? "load" : "save");
     try {
@@ -277,7 +279,9 @@ class LinkedPathsTest : public StorageTest {
   }
   QString realFolder() const { return dataHome() + "/shared"; }
   QString pathIn(const char* home) const { return dataHome() + "/" + home + "/jeu-du-serpent/scores"; }
-  DocumentFile through(const char* home) const { return DocumentFile(pathBytes(pathIn(home)), kScoresName, kImpatient); }
+  DocumentFile through(const char* home) const {
+    return DocumentFile(pathBytes(pathIn(home)), kScoresName, kImpatient);
+  }
   bool isLink(const QString& path) const { return QFileInfo(path).isSymLink(); }
 };
 
@@ -295,7 +299,8 @@ TEST_F(LinkedPathsTest, EveryPathTakesTheOneLockBesideTheRealFile) {
           return withRecord(current, {"ZOE", 90});
         },
         kNow);
-    EXPECT_EQ(refused, platform::saveFailure(kScoresName, pathBytes(pathIn(other)), platform::kLockedReason).toStdString());
+    EXPECT_EQ(refused,
+              platform::saveFailure(kScoresName, pathBytes(pathIn(other)), platform::kLockedReason).toStdString());
   }
   EXPECT_EQ(readFile(realFolder() + "/scores"), withRecord(withRecord(std::nullopt, {"ZOE", 90}), {"ZOE", 90}));
   EXPECT_TRUE(isLink(pathIn("a")));

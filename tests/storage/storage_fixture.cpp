@@ -121,8 +121,8 @@ AsAnotherUser::AsAnotherUser() {
   const QString program = programs_.path() + "/save_once";
   QFile::copy(SAVE_ONCE, program);
   ::chmod(QFile::encodeName(programs_.path()).constData(), 0755);
-  command_ = QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(kAccount), QStringLiteral("--regid=%1").arg(kGroup),
-                         "--clear-groups", program};
+  command_ = QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(kAccount),
+                         QStringLiteral("--regid=%1").arg(kGroup), "--clear-groups", program};
 }
 
 namespace bytes {

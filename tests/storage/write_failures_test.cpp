@@ -125,7 +125,8 @@ TEST_F(PermissionTest, AFolderTheUserCannotWriteInRefusesTheSaveAndKeepsTheFile)
   ::chmod(QFile::encodeName(folder()).constData(), 0555);
   const AsAnotherUser user;
   SaveOnce refused(dataHome(), "ALICE", 50, false, user.command());
-  const QString sentence = platform::saveFailure(kScoresName, pathBytes(scoresPath()), QStringLiteral("permission refusée"));
+  const QString sentence =
+      platform::saveFailure(kScoresName, pathBytes(scoresPath()), QStringLiteral("permission refusée"));
   EXPECT_EQ(refused.finish(), (QStringList{"saving", "error:" + sentence}));
   EXPECT_EQ(refused.exitCode(), 1);
   ::chmod(QFile::encodeName(folder()).constData(), 0700);
@@ -175,7 +176,8 @@ TEST_P(FileSystemTest, AFileSystemThatTakesNoMoreRefusesTheSaveAndKeepsTheFile) 
   ASSERT_TRUE(run.waitForFinished(60000));
   const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   const QString first = QString::fromUtf8(*withRecord(std::nullopt, {"AAAAA", 10})).replace("\r\n", "~|");
-  const QString sentence = platform::saveFailure(kScoresName, pathBytes(scoresPath()), QString::fromUtf8(GetParam().reason));
+  const QString sentence =
+      platform::saveFailure(kScoresName, pathBytes(scoresPath()), QString::fromUtf8(GetParam().reason));
   QStringList expected{"saving", "error:" + sentence, "file:" + first, "entries:scores scores.lock "};
   if (GetParam().merges) expected.insert(1, "current:" + QString(first).replace("~|", "|"));
   EXPECT_EQ(lines, expected);
