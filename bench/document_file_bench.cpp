@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/core/errors.h"
@@ -34,7 +35,7 @@ void BM_Save(benchmark::State& state) {
   state.SetLabel(place == kInMemory ? "tmpfs" : "disk");
   const auto folder = folderIn(place);
   if (!folder->isValid()) return state.SkipWithError("no folder there");
-  const platform::DocumentFile document(folder->path() + QStringLiteral("/jeu-du-serpent/scores"), kName);
+  const platform::DocumentFile document(QFile::encodeName(folder->path()) + "/jeu-du-serpent/scores", kName);
   // The merge reads what it is given, as the table's would, and writes the other table.
   const auto merge = [](const std::optional<QByteArray>& current) {
     return std::optional(current == kTables[0] ? kTables[1] : kTables[0]);
@@ -52,7 +53,7 @@ void BM_Load(benchmark::State& state) {
   state.SetLabel(place == kInMemory ? "tmpfs" : "disk");
   const auto folder = folderIn(place);
   if (!folder->isValid()) return state.SkipWithError("no folder there");
-  const platform::DocumentFile document(folder->path() + QStringLiteral("/jeu-du-serpent/scores"), kName);
+  const platform::DocumentFile document(QFile::encodeName(folder->path()) + "/jeu-du-serpent/scores", kName);
   const QDateTime now = QDateTime::currentDateTime();
   try {
     document.save([](const std::optional<QByteArray>&) { return std::optional(kTables[0]); }, now);

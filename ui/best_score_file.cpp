@@ -24,15 +24,15 @@ QByteArray bytesOf(const game::BestScores& table) { return QByteArray::fromStdSt
 
 }  // namespace
 
-BestScoreFile::BestScoreFile(const std::optional<QString>& path) {
+BestScoreFile::BestScoreFile(const std::optional<QByteArray>& path) {
   if (path) file_.emplace(*path, kBestScores);
 }
 
-std::optional<QString> BestScoreFile::defaultPath() {
+std::optional<QByteArray> BestScoreFile::defaultPath() {
   return platform::userDataFile(QStringLiteral("jeu-du-serpent"), QStringLiteral("scores"));
 }
 
-std::optional<QString> BestScoreFile::path() const {
+std::optional<QByteArray> BestScoreFile::path() const {
   if (!file_) return std::nullopt;
   return file_->path();
 }

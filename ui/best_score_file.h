@@ -7,7 +7,7 @@
 // without any home keeps its table for the run only, and is told so at the first save.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +19,11 @@ namespace ui {
 
 class BestScoreFile final : public game::BestScoreStore {
  public:
-  // None: no file, the table lives as long as the store.
-  explicit BestScoreFile(const std::optional<QString>& path = defaultPath());
+  // None: no file, the table lives as long as the store. The path is bytes, as the file
+  // system names the file.
+  explicit BestScoreFile(const std::optional<QByteArray>& path = defaultPath());
 
-  static std::optional<QString> defaultPath();
+  static std::optional<QByteArray> defaultPath();
 
   game::BestScores Load() override;
   game::BestScores Save(const game::ScoreEntry& record) override;
@@ -31,7 +32,7 @@ class BestScoreFile final : public game::BestScoreStore {
   // file that cannot be read at all), once; none when all went well.
   std::optional<std::string> TakeNotice();
 
-  std::optional<QString> path() const;
+  std::optional<QByteArray> path() const;
 
  private:
   std::optional<platform::DocumentFile> file_;

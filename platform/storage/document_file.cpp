@@ -3,12 +3,15 @@
 
 #include "platform/storage/document_file.h"
 
-#include <QFileInfo>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/core/errors.h"
+#include "platform/storage/accounts.h"
 #include "platform/storage/file_steps.h"
 
 namespace platform {
@@ -18,36 +21,48 @@ using file_steps::SmallFile;
 
 namespace {
 
-QString lockPathOf(const RealFile& file) { return file.path() + QStringLiteral(".lock"); }
-QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+QByteArray lockPathOf(const RealFile& file) { return file.path() + ".lock"; }
 
-[[noreturn]] void throwSaveFailure(const DocumentName& name, const QString& path, const QString& reason) {
+// The folder the file named by the path is in, made absolute as the folders to make must be.
+QByteArray absoluteFolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash == 0) return "/";
+  if (slash > 0 && path.startsWith('/')) return path.left(slash);
+  char* here = ::getcwd(nullptr, 0);
+  const QByteArray current = here ? QByteArray(here) : QByteArray(".");
+  ::free(here);
+  return slash < 0 ? current : current + '/' + path.left(slash);
+}
+
+[[noreturn]] void throwSaveFailure(const DocumentName& name, const QByteArray& path, const QString& reason) {
   throw EWriteError(saveFailure(name, path, reason).toStdString());
 }
 
-[[noreturn]] void throwSetAsideFailure(const DocumentName& name, const QString& path, const QString& reason) {
+[[noreturn]] void throwSetAsideFailure(const DocumentName& name, const QByteArray& path, const QString& reason) {
   throw EWriteError(setAsideFailure(name, path, reason).toStdString());
 }
 
 // Renames the file aside as NAME.corrupt-YYYYMMDD-HHMMSS, then -2, -3, ... past the names that
 // are taken, in the file's own folder. Returns the new path, or why it could not.
-std::pair<QString, QString> renameAside(const RealFile& file, const QDateTime& now) {
-  const QString stamped =
-      file.path() + QStringLiteral(".corrupt-") + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+std::pair<QByteArray, QString> renameAside(const RealFile& file, const QDateTime& now) {
+  const QByteArray stamped =
+      file.path() + ".corrupt-" + now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
   constexpr int kMostTries = 1000;
   for (int number = 1; number <= kMostTries; ++number) {
-    const QString aside = number == 1 ? stamped : stamped + QLatin1Char('-') + QString::number(number);
+    const QByteArray aside = number == 1 ? stamped : stamped + '-' + QByteArray::number(number);
     const int error = file_steps::renameWithoutReplacing(file.path(), aside);
     if (error == 0) {
       file_steps::syncFolder(file.folder);
       return {aside, QString()};
     }
-    if (error != EEXIST) return {QString(), failureReason(error)};
+    if (error != EEXIST) return {QByteArray(), failureReason(error)};
   }
-  return {QString(), kAllSetAsideNamesTaken};
+  return {QByteArray(), kAllSetAsideNamesTaken};
 }
 
-QString setAside(const DocumentName& name, const QString& path, const RealFile& file, const QDateTime& now) {
+QByteArray setAside(const DocumentName& name, const QByteArray& path, const RealFile& file, const QDateTime& now) {
+  // Read-only by its owner: kept as it is, under its own name too.
+  if (file_steps::isReadOnlyByItsOwner(file.path())) throwSetAsideFailure(name, path, kReadOnlyReason);
   const auto [aside, reason] = renameAside(file, now);
   if (aside.isEmpty()) throwSetAsideFailure(name, path, reason);
   return aside;
@@ -55,7 +70,7 @@ QString setAside(const DocumentName& name, const QString& path, const RealFile& 
 
 }  // namespace
 
-DocumentFile::DocumentFile(QString path, DocumentName name, LockPatience patience)
+DocumentFile::DocumentFile(QByteArray path, DocumentName name, LockPatience patience)
     : path_(std::move(path)), name_(std::move(name)), patience_(std::move(patience)) {}
 
 DocumentFile::Loaded DocumentFile::load(const Accept& accept, const QDateTime& now) const {
@@ -95,7 +110,7 @@ DocumentFile::Loaded DocumentFile::load(const Accept& accept, const QDateTime& n
 }
 
 DocumentFile::Saved DocumentFile::save(const Merge& merge, const QDateTime& now) const {
-  if (const int error = file_steps::makePrivateFolders(folderOf(path_))) {
+  if (const int error = file_steps::makePrivateFolders(absoluteFolderOf(path_))) {
     throwSaveFailure(name_, path_, failureReason(error));
   }
   // Every path to the file takes the lock beside the file itself.
@@ -104,6 +119,8 @@ DocumentFile::Saved DocumentFile::save(const Merge& merge, const QDateTime& now)
   const FileLock lock(lockPathOf(real), patience_);
   if (!lock.taken()) throwSaveFailure(name_, path_, lock.reason());
   file_steps::removeTemporaryFiles(real.folder, real.name);
+  // Before anything is read or set aside: the owner said the file is to stay as it is.
+  if (file_steps::isReadOnlyByItsOwner(real.path())) throwSaveFailure(name_, path_, kReadOnlyReason);
 
   Saved saved;
   std::optional<QByteArray> document;
@@ -134,8 +151,12 @@ DocumentFile::Saved DocumentFile::save(const Merge& merge, const QDateTime& now)
   if (document->size() > kDocumentSizeLimit) {
     throw std::logic_error("DocumentFile::save: the document is larger than a document file holds");
   }
-  if (const int error = file_steps::replaceFile(real.folder, real.name, *document)) {
-    throwSaveFailure(name_, path_, failureReason(error));
+  if (const auto replaced = file_steps::replaceFile(real.folder, real.name, *document); replaced.error != 0) {
+    if (const auto owner = replaced.ownerNotKept) {
+      throwSaveFailure(name_, path_,
+                       fileOfAnotherAccount(accounts::nameOf(owner->account), accounts::groupNameOf(owner->group)));
+    }
+    throwSaveFailure(name_, path_, failureReason(replaced.error));
   }
   saved.document = *document;
   return saved;

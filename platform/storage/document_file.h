@@ -40,19 +40,20 @@ class DocumentFile {
   using Merge = std::function<std::optional<QByteArray>(const std::optional<QByteArray>& current)>;
 
   struct Loaded {
-    std::optional<QByteArray> document;   // the accepted bytes; none when missing or unreadable
-    std::optional<QString> setAsidePath;  // where unreadable bytes went
+    std::optional<QByteArray> document;      // the accepted bytes; none when missing or unreadable
+    std::optional<QByteArray> setAsidePath;  // where unreadable bytes went
     // Unreadable bytes left in place, the lock not free at once: the next save sets them aside.
     bool unreadableLeft = false;
   };
   struct Saved {
-    QByteArray document;                  // what the file now holds
-    std::optional<QString> setAsidePath;  // where unreadable bytes went before the write
+    QByteArray document;                     // what the file now holds
+    std::optional<QByteArray> setAsidePath;  // where unreadable bytes went before the write
   };
 
-  DocumentFile(QString path, DocumentName name, LockPatience patience = {});
+  // The path is bytes, as the file system names the file.
+  DocumentFile(QByteArray path, DocumentName name, LockPatience patience = {});
 
-  const QString& path() const { return path_; }
+  const QByteArray& path() const { return path_; }
   const DocumentName& name() const { return name_; }
 
   // Reads the document without the lock, never more of the file than the limit and one byte;
@@ -68,6 +69,8 @@ class DocumentFile {
   // Makes the folders when missing, then, under the lock, reads the file anew, hands its bytes
   // to `merge` and replaces the file atomically with what merge returns (written beside, synced,
   // renamed over), so that a kill at any moment leaves the old document or the new one, whole.
+  // The new file keeps the old one's owner, group and mode; a file its owner made read-only,
+  // and one whose owner the program cannot give the new file, are not replaced.
   // Unreadable bytes, and a file over the limit, are set aside first. The temporary files of
   // killed saves are removed: under the lock, none belongs to a live save.
   // The lock is waited for as the patience says, and only while a live process holds it.
@@ -78,7 +81,7 @@ class DocumentFile {
   Saved save(const Merge& merge, const QDateTime& now) const;
 
  private:
-  QString path_;
+  QByteArray path_;
   DocumentName name_;
   LockPatience patience_;
 };

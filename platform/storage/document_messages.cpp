@@ -11,12 +11,54 @@ namespace platform {
 
 namespace {
 
-// French puts a space before the colon and the semicolon; a no-break one keeps them from
-// starting a line when the message box wraps the sentence.
+// French puts a space before the colon and the semicolon, a whole one before the colon and a
+// narrow one before the semicolon; no-break, so that neither starts a line when the message box
+// wraps the sentence.
 const QString kColon = QStringLiteral("\u00A0: ");
-const QString kSemicolon = QStringLiteral("\u00A0; ");
+const QString kSemicolon = QStringLiteral("\u202F; ");
+
+QString quoted(const QString& text) { return QStringLiteral("«\u00A0") + text + QStringLiteral("\u00A0»"); }
+
+// How many bytes the well-formed UTF-8 sequence at `at` takes: none for a byte that starts
+// none (a stray continuation, an overlong form, a surrogate, past U+10FFFF, cut short).
+int sequenceLength(const QByteArray& bytes, qsizetype at) {
+  const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0; };
+  const auto continues = [&](qsizetype i, uchar low = 0x80, uchar high = 0xBF) {
+    return byte(i) >= low && byte(i) <= high;
+  };
+  const uchar lead = byte(at);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return continues(at + 1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const bool second = lead == 0xE0 ? continues(at + 1, 0xA0) : lead == 0xED ? continues(at + 1, 0x80, 0x9F)
+                                                                              : continues(at + 1);
+    return second && continues(at + 2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const bool second = lead == 0xF0 ? continues(at + 1, 0x90) : lead == 0xF4 ? continues(at + 1, 0x80, 0x8F)
+                                                                              : continues(at + 1);
+    return second && continues(at + 2) && continues(at + 3) ? 4 : 0;
+  }
+  return 0;
+}
 
 }  // namespace
+
+QString readableText(const QByteArray& bytes) {
+  QString shown;
+  for (qsizetype at = 0; at < bytes.size();) {
+    const int length = sequenceLength(bytes, at);
+    const uchar lead = uchar(bytes[at]);
+    if (length == 0 || lead < 0x20 || lead == 0x7F) {
+      shown += QString::asprintf("\\x%02X", lead);
+      ++at;
+      continue;
+    }
+    shown += QString::fromUtf8(bytes.constData() + at, length);
+    at += length;
+  }
+  return shown;
+}
 
 QString failureReason(int error) {
   switch (error) {
@@ -87,36 +129,47 @@ QString failureReason(int error) {
       .arg(symbol ? QString::fromLatin1(symbol) : QStringLiteral("code %1").arg(error));
 }
 
-QString lockNotOurs(const QString& lockPath, const QString& kind) {
-  return QStringLiteral("le verrou ") + lockPath + QStringLiteral(" est ") + kind +
+QString fileOfAnotherAccount(const QString& owner, const QString& group) {
+  return QStringLiteral("le fichier appartient au compte ") + quoted(owner) + QStringLiteral(", groupe ") +
+         quoted(group) + kSemicolon + QStringLiteral("le remplacer le lui prendrait");
+}
+
+QString lockNotOurs(const QByteArray& lockPath, const QString& kind) {
+  return QStringLiteral("le verrou ") + readableText(lockPath) + QStringLiteral(" est ") + kind +
          QStringLiteral(", pas un fichier du programme") + kSemicolon +
          QStringLiteral("retirez-le pour pouvoir enregistrer");
 }
 
-QString lockOfAnotherAccount(const QString& lockPath) {
-  return QStringLiteral("le verrou ") + lockPath + QStringLiteral(" appartient à un autre compte");
+QString lockOfAnotherAccount(const QByteArray& lockPath, const QString& owner) {
+  return QStringLiteral("le verrou ") + readableText(lockPath) + QStringLiteral(" appartient au compte ") +
+         quoted(owner) + kSemicolon + QStringLiteral("retirez-le pour pouvoir enregistrer");
 }
 
-QString saveFailure(const DocumentName& name, const QString& path, const QString& reason) {
-  return QStringLiteral("Impossible d'enregistrer ") + name.the + QStringLiteral(" dans ") + path + kColon + reason +
-         QStringLiteral(".");
+QString lockNotOpened(const QByteArray& lockPath, const QString& reason) {
+  return QStringLiteral("le verrou ") + readableText(lockPath) + QStringLiteral(" ne peut pas être ouvert (") +
+         reason + QStringLiteral(")");
 }
 
-QString readFailure(const DocumentName& name, const QString& path, const QString& reason) {
-  return QStringLiteral("Impossible de lire ") + name.the + QStringLiteral(" dans ") + path + kColon + reason +
-         QStringLiteral(".");
-}
-
-QString setAsideFailure(const DocumentName& name, const QString& path, const QString& reason) {
-  return QStringLiteral("Impossible de mettre de côté le fichier illisible ") + name.of + QStringLiteral(" ") + path +
+QString saveFailure(const DocumentName& name, const QByteArray& path, const QString& reason) {
+  return QStringLiteral("Impossible d'enregistrer ") + name.the + QStringLiteral(" dans ") + readableText(path) +
          kColon + reason + QStringLiteral(".");
 }
 
-QString setAsideNotice(const DocumentName& name, const QString& path, const QString& setAsidePath,
+QString readFailure(const DocumentName& name, const QByteArray& path, const QString& reason) {
+  return QStringLiteral("Impossible de lire ") + name.the + QStringLiteral(" dans ") + readableText(path) + kColon +
+         reason + QStringLiteral(".");
+}
+
+QString setAsideFailure(const DocumentName& name, const QByteArray& path, const QString& reason) {
+  return QStringLiteral("Impossible de mettre de côté le fichier illisible ") + name.of + QStringLiteral(" ") +
+         readableText(path) + kColon + reason + QStringLiteral(".");
+}
+
+QString setAsideNotice(const DocumentName& name, const QByteArray& path, const QByteArray& setAsidePath,
                        const QString& consequence) {
-  return QStringLiteral("Le fichier ") + name.of + QStringLiteral(" ") + path + QStringLiteral(" était illisible") +
-         kSemicolon + QStringLiteral("il a été mis de côté sous ") + setAsidePath + QStringLiteral(" et ") +
-         consequence + QStringLiteral(".");
+  return QStringLiteral("Le fichier ") + name.of + QStringLiteral(" ") + readableText(path) +
+         QStringLiteral(" était illisible") + kSemicolon + QStringLiteral("il a été mis de côté sous ") +
+         readableText(setAsidePath) + QStringLiteral(" et ") + consequence + QStringLiteral(".");
 }
 
 }  // namespace platform

@@ -8,12 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <thread>
 
+#include "platform/storage/accounts.h"
 #include "platform/storage/document_messages.h"
+#include "platform/storage/file_steps.h"
 
 namespace platform {
 
@@ -30,6 +31,15 @@ QString kindOf(mode_t mode) {
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether a lock file of this owner is the program's: one of another account could be held by
+// it for ever, except the folder's owner's, who could as well replace the lock file or the
+// table itself.
+bool isOurs(uid_t owner, const QByteArray& path) {
+  if (owner == ::geteuid()) return true;
+  struct stat folder {};
+  return ::stat(file_steps::folderOf(path).constData(), &folder) == 0 && folder.st_uid == owner;
+}
 
 // A lock of the whole file held by the open file description: it goes with the last descriptor
 // of it, that is with the process, and two opens of one process exclude each other. A kernel
@@ -50,7 +60,7 @@ int lockWhole(int fd) {
 
 }  // namespace
 
-FileLock::FileLock(const QString& path, const LockPatience& patience) {
+FileLock::FileLock(const QByteArray& path, const LockPatience& patience) {
   const int tries = std::max(patience.tries, 1);
   const auto step = tries > 1 ? patience.wait / (tries - 1) : std::chrono::milliseconds(0);
   for (int attempt = 1;; ++attempt) {
@@ -71,12 +81,12 @@ FileLock::~FileLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-FileLock::Outcome FileLock::tryOnce(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
+FileLock::Outcome FileLock::tryOnce(const QByteArray& path) {
   // A few rounds at most: only when the lock file is replaced between the open and the lock.
   for (int round = 0; round < 8; ++round) {
     struct stat atPath {};
-    if (::lstat(name.constData(), &atPath) == 0) {
+    const bool existed = ::lstat(path.constData(), &atPath) == 0;
+    if (existed) {
       if (!S_ISREG(atPath.st_mode)) {
         reason_ = lockNotOurs(path, kindOf(atPath.st_mode));
         return Outcome::NotOurs;
@@ -86,9 +96,19 @@ FileLock::Outcome FileLock::tryOnce(const QString& path) {
       return Outcome::Failed;
     }
     // Never follows a link, never waits for a pipe's other end, never becomes a terminal's.
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
       const int error = errno;
+      if ((error == EACCES || error == EPERM) && existed) {
+        // The lock file is there and is what stops the save, not the folder: one of another
+        // account's whose mode keeps this one out (0600, 0644), or one of ours made read-only.
+        if (atPath.st_uid != ::geteuid()) {
+          reason_ = lockOfAnotherAccount(path, accounts::nameOf(atPath.st_uid));
+          return Outcome::NotOurs;
+        }
+        reason_ = lockNotOpened(path, failureReason(error));
+        return Outcome::Failed;
+      }
       if (error == ELOOP) {
         reason_ = lockNotOurs(path, kindOf(S_IFLNK));
       } else if (error == EISDIR) {
@@ -112,9 +132,16 @@ FileLock::Outcome FileLock::tryOnce(const QString& path) {
       ::close(fd);
       return Outcome::NotOurs;
     }
-    // A lock file of another account could be held by it for ever: it is not ours to trust.
-    if (opened.st_uid != ::geteuid()) {
-      reason_ = lockOfAnotherAccount(path);
+    // Made just now by root in a player's folder: the player's, for the player's own saves.
+    if (!existed && opened.st_uid == ::geteuid()) {
+      if (const auto owner = file_steps::ownerOfNewFilesIn(file_steps::folderOf(path))) {
+        if (::fchown(fd, owner->account, owner->group) == 0) {
+          opened.st_uid = owner->account;
+        }
+      }
+    }
+    if (!isOurs(opened.st_uid, path)) {
+      reason_ = lockOfAnotherAccount(path, accounts::nameOf(opened.st_uid));
       ::close(fd);
       return Outcome::NotOurs;
     }
@@ -127,7 +154,7 @@ FileLock::Outcome FileLock::tryOnce(const QString& path) {
     // What is locked must be what is at the path now; a lock file removed or replaced meanwhile
     // (by hand, or by an older version of the program) locks nothing anyone else sees.
     struct stat now {};
-    if (::lstat(name.constData(), &now) == 0 && sameFile(now, opened)) {
+    if (::lstat(path.constData(), &now) == 0 && sameFile(now, opened)) {
       fd_ = fd;
       return Outcome::Taken;
     }

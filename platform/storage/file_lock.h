@@ -3,9 +3,12 @@
 
 // The lock one save of a document holds: a lock the kernel keeps on a lock file of the
 // program's own and drops the moment its holder ends, however it ends. Whatever else stands at
-// the lock's path is never opened in a way that can wait, and is never taken for a lock.
+// the lock's path is never opened in a way that can wait, and is never taken for a lock. A lock
+// file is the program's when it belongs to this account or to the owner of its folder, who can
+// replace anything in it anyway; root makes it that owner's.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -31,7 +34,7 @@ class FileLock {
   };
 
   // Takes the lock of the file `path` (which is made, empty, when missing).
-  FileLock(const QString& path, const LockPatience& patience);
+  FileLock(const QByteArray& path, const LockPatience& patience);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -42,7 +45,7 @@ class FileLock {
   const QString& reason() const { return reason_; }
 
  private:
-  Outcome tryOnce(const QString& path);
+  Outcome tryOnce(const QByteArray& path);
 
   int fd_ = -1;
   Outcome outcome_ = Outcome::Failed;

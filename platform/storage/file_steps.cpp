@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <memory>
@@ -77,23 +76,22 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name) {
   return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
-bool isHexDigit(QChar c) {
-  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); }
 
 constexpr int kTemporaryRandomDigits = 16;
 
-QString temporaryPrefix(const QString& fileName) {
-  return QLatin1Char('.') + fileName + QStringLiteral(".saving-");
-}
+QByteArray temporaryPrefix(const QByteArray& fileName) { return '.' + fileName + ".saving-"; }
 
 SmallFile found(SmallFile::Kind kind) { return {kind, {}, 0}; }
 SmallFile failed(int error) { return {SmallFile::Kind::Failed, {}, error}; }
 
 }  // namespace
 
-RealFile realFileOf(const QString& path) {
-  auto [folder, name] = splitPath(QFile::encodeName(path));
+QByteArray folderOf(const QByteArray& path) { return splitPath(path).first; }
+
+RealFile realFileOf(const QByteArray& path) {
+  auto [folder, name] = splitPath(path);
   // As many links as the system itself follows in one path.
   constexpr int kMostLinks = 40;
   for (int links = 0; links <= kMostLinks; ++links) {
@@ -101,29 +99,28 @@ RealFile realFileOf(const QString& path) {
       void operator()(char* text) const { ::free(text); }
     };
     const std::unique_ptr<char, Free> real(::realpath(folder.constData(), nullptr));
-    if (!real) return {QString(), QString(), errno};
+    if (!real) return {QByteArray(), QByteArray(), errno};
     folder = real.get();
-    RealFile here{QFile::decodeName(folder), QFile::decodeName(name), 0};
+    RealFile here{folder, name, 0};
     const QByteArray full = joined(folder, name);
     struct stat status {};
     if (::lstat(full.constData(), &status) != 0) {
       if (errno == ENOENT) return here;
-      return {QString(), QString(), errno};
+      return {QByteArray(), QByteArray(), errno};
     }
     if (!S_ISLNK(status.st_mode)) return here;
     char target[PATH_MAX];
     const ssize_t length = ::readlink(full.constData(), target, sizeof target);
-    if (length < 0) return {QString(), QString(), errno};
-    if (length == ssize_t(sizeof target)) return {QString(), QString(), ENAMETOOLONG};
+    if (length < 0) return {QByteArray(), QByteArray(), errno};
+    if (length == ssize_t(sizeof target)) return {QByteArray(), QByteArray(), ENAMETOOLONG};
     QByteArray next(target, length);
     if (!next.startsWith('/')) next = joined(folder, next);
     std::tie(folder, name) = splitPath(next);
   }
-  return {QString(), QString(), ELOOP};
+  return {QByteArray(), QByteArray(), ELOOP};
 }
 
-SmallFile readSmallFile(const QString& path, qint64 limit) {
-  const QByteArray name = QFile::encodeName(path);
+SmallFile readSmallFile(const QByteArray& name, qint64 limit) {
   // A device in the file's place is not even opened: opening some of them acts on the device.
   struct stat status {};
   if (::stat(name.constData(), &status) != 0) {
@@ -154,34 +151,50 @@ SmallFile readSmallFile(const QString& path, qint64 limit) {
   return {SmallFile::Kind::Read, bytes, 0};
 }
 
-int makePrivateFolders(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
+int makePrivateFolders(const QByteArray& name) {
   struct stat status {};
   if (::stat(name.constData(), &status) == 0) return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
   if (errno != ENOENT) return errno;
 
   const qsizetype slash = name.lastIndexOf('/');
   if (slash > 0) {
-    if (const int error = makePrivateFolders(QFile::decodeName(name.left(slash)))) return error;
+    if (const int error = makePrivateFolders(name.left(slash))) return error;
   }
   if (::mkdir(name.constData(), 0700) != 0) {
     // Another instance may have made it in the meantime.
     if (errno == EEXIST && ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode)) return 0;
     return errno == EEXIST ? ENOTDIR : errno;
   }
+  // Root making the folder in a player's home makes it the player's, or the player could no
+  // longer open it. The folder is made by this call, so nothing else is given away.
+  if (const auto owner = ownerOfNewFilesIn(folderOf(name))) {
+    if (::lchown(name.constData(), owner->account, owner->group) != 0) return errno;
+  }
   // A umask can only take bits away from 0700, and an odd one could leave the owner locked out.
   ::chmod(name.constData(), 0700);
   return 0;
 }
 
-bool isTemporaryOf(const QString& entry, const QString& fileName) {
-  const QString prefix = temporaryPrefix(fileName);
+std::optional<Owner> ownerOfNewFilesIn(const QByteArray& folder) {
+  if (::geteuid() != 0) return std::nullopt;
+  struct stat status {};
+  if (::stat(folder.constData(), &status) != 0 || status.st_uid == 0) return std::nullopt;
+  return Owner{status.st_uid, status.st_gid};
+}
+
+bool isReadOnlyByItsOwner(const QByteArray& path) {
+  struct stat status {};
+  return ::stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
+}
+
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& fileName) {
+  const QByteArray prefix = temporaryPrefix(fileName);
   if (!entry.startsWith(prefix)) return false;
-  const QString rest = entry.mid(prefix.size());
-  const qsizetype dash = rest.indexOf(QLatin1Char('-'));
+  const QByteArray rest = entry.mid(prefix.size());
+  const qsizetype dash = rest.indexOf('-');
   if (dash <= 0 || rest.size() - dash - 1 != kTemporaryRandomDigits) return false;
   for (qsizetype i = 0; i < dash; ++i) {
-    if (!rest[i].isDigit() || rest[i].unicode() > 127) return false;
+    if (!isDigit(rest[i])) return false;
   }
   for (qsizetype i = dash + 1; i < rest.size(); ++i) {
     if (!isHexDigit(rest[i])) return false;
@@ -189,25 +202,40 @@ bool isTemporaryOf(const QString& entry, const QString& fileName) {
   return true;
 }
 
-int replaceFile(const QString& folder, const QString& name, const QByteArray& bytes) {
-  const QByteArray target = QFile::encodeName(folder + QLatin1Char('/') + name);
+Replaced replaceFile(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes) {
+  const QByteArray target = joined(folder, name);
   mode_t mode = 0600;
+  std::optional<Owner> owner = ownerOfNewFilesIn(folder);
   struct stat old {};
-  if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+  if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+    mode = old.st_mode & 07777;
+    owner = Owner{old.st_uid, old.st_gid};
+  }
 
-  const QString random =
-      QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), kTemporaryRandomDigits, 16, QLatin1Char('0'));
-  const QByteArray temporary = QFile::encodeName(folder + QLatin1Char('/') + temporaryPrefix(name) +
-                                                 QString::number(::getpid()) + QLatin1Char('-') + random);
+  const QByteArray random =
+      QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(kTemporaryRandomDigits, '0');
+  const QByteArray temporary = joined(folder, temporaryPrefix(name) + QByteArray::number(::getpid()) + '-' + random);
   int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-  if (fd < 0) return errno;
-  const auto failed = [&](int error) {
+  if (fd < 0) return {errno, std::nullopt};
+  const auto failed = [&](int error, std::optional<Owner> notKept = std::nullopt) {
     if (fd >= 0) ::close(fd);
     ::unlink(temporary.constData());
-    return error;
+    return Replaced{error, notKept};
   };
+  // The new file is the old one's owner's and in its group, as an editor keeps them: root
+  // saving in a player's folder must not make the player's table root's. Whoever cannot give
+  // it that owner does not replace the file, which would take it from its owner.
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return failed(errno);
+  if (owner && (owner->account != made.st_uid || owner->group != made.st_gid)) {
+    if (::fchown(fd, owner->account, owner->group) != 0) {
+      const int error = errno;
+      return failed(error, error == EPERM ? owner : std::nullopt);
+    }
+  }
   // The folder is private already; a new file is too, so that loosening the folder does not
-  // show it. A file that exists keeps the mode its owner gave it.
+  // show it. A file that exists keeps the mode its owner gave it (after the owner, which clears
+  // the set-id bits).
   if (::fchmod(fd, mode) != 0) return failed(errno);
   if (const int error = writeFully(fd, bytes)) return failed(error);
   if (::fsync(fd) != 0) return failed(errno);
@@ -217,19 +245,18 @@ int replaceFile(const QString& folder, const QString& name, const QByteArray& by
   if (closed != 0 && errno != EINTR) return failed(errno);
   if (::rename(temporary.constData(), target.constData()) != 0) return failed(errno);
   syncFolder(folder);
-  return 0;
+  return {};
 }
 
-void removeTemporaryFiles(const QString& folder, const QString& fileName) {
-  const QByteArray encodedFolder = QFile::encodeName(folder);
+void removeTemporaryFiles(const QByteArray& folder, const QByteArray& fileName) {
   struct CloseFolder {
     void operator()(DIR* folder) const { ::closedir(folder); }
   };
-  const std::unique_ptr<DIR, CloseFolder> entries(::opendir(encodedFolder.constData()));
+  const std::unique_ptr<DIR, CloseFolder> entries(::opendir(folder.constData()));
   if (!entries) return;
   while (const dirent* entry = ::readdir(entries.get())) {
-    if (!isTemporaryOf(QFile::decodeName(entry->d_name), fileName)) continue;
-    const QByteArray path = joined(encodedFolder, entry->d_name);
+    if (!isTemporaryOf(entry->d_name, fileName)) continue;
+    const QByteArray path = joined(folder, entry->d_name);
     struct stat status {};
     if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
       ::unlink(path.constData());
@@ -237,9 +264,7 @@ void removeTemporaryFiles(const QString& folder, const QString& fileName) {
   }
 }
 
-int renameWithoutReplacing(const QString& from, const QString& to) {
-  const QByteArray source = QFile::encodeName(from);
-  const QByteArray target = QFile::encodeName(to);
+int renameWithoutReplacing(const QByteArray& source, const QByteArray& target) {
   if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   // A file system without RENAME_NOREPLACE: a hard link fails on an existing name just as well.
@@ -252,8 +277,8 @@ int renameWithoutReplacing(const QString& from, const QString& to) {
   return 0;
 }
 
-void syncFolder(const QString& path) {
-  const Descriptor folder(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void syncFolder(const QByteArray& path) {
+  const Descriptor folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/errors.h"
@@ -24,8 +27,8 @@ const QByteArray kGarbage = "\x00\xff not a table \r\n\x01";
 // Where the data folder is, from what the environment, the account and the file system say.
 struct DataHomeCase {
   const char* name;
-  std::optional<QString> xdgDataHome, home, accountHome;
-  std::optional<QString> expected;
+  std::optional<QByteArray> xdgDataHome, home, accountHome;
+  std::optional<QByteArray> expected;
 };
 
 void PrintTo(const DataHomeCase& value, std::ostream* out) { *out << value.name; }
@@ -34,9 +37,9 @@ class DataHomeTest : public ::testing::TestWithParam<DataHomeCase> {};
 
 TEST_P(DataHomeTest, IsAnAbsoluteFolderBelowTheRootOrNone) {
   // Only these exist: a home is found, never made.
-  const QStringList folders{"/home/zoe", "/var/account"};
+  const QList<QByteArray> folders{"/home/zoe", "/var/account", "/home/jos\xE9"};
   const platform::DataHomeSources sources{GetParam().xdgDataHome, GetParam().home, GetParam().accountHome,
-                                          [&](const QString& path) { return folders.contains(path); }};
+                                          [&](const QByteArray& path) { return folders.contains(path); }};
   EXPECT_EQ(platform::dataHomeFrom(sources), GetParam().expected);
 }
 
@@ -58,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "/var/account/.local/share"},
         DataHomeCase{"NoHomeAnywhere", kNone, kNone, kNone, kNone},
         DataHomeCase{"AnAccountHomeOfTheRootIsNone", kNone, kNone, "/", kNone},
-        DataHomeCase{"AnAccountHomeThatIsMissingIsNone", "rel", "rel", "/nonexistent", kNone}),
+        DataHomeCase{"AnAccountHomeThatIsMissingIsNone", "rel", "rel", "/nonexistent", kNone},
+        // Bytes that are no UTF-8 (a Latin-1 "é") are a path like any other, kept as they are.
+        DataHomeCase{"XdgDataHomeInLatinOne", "/data/jos\xE9//x/..", kNone, kNone, "/data/jos\xE9"},
+        DataHomeCase{"HomeInLatinOne", kNone, "/home/jos\xE9/", kNone, "/home/jos\xE9/.local/share"},
+        DataHomeCase{"AccountHomeInLatinOne", kNone, kNone, "/home/jos\xE9", "/home/jos\xE9/.local/share"},
+        DataHomeCase{"AHomeOtherThanTheLatinOneFolderIsNone", kNone, "/home/jos\xEF\xBF\xBD", kNone, kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserDataFile, IsInTheProgramsFolderOfTheUsersDataFolder) {
@@ -179,9 +187,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentFileTest, TheSetAsideNoticeNamesBothFiles) {
   EXPECT_EQ(
-      platform::setAsideNotice(kScoresName, "/h/scores", "/h/scores" + kStamp, "le tableau par défaut est utilisé"),
-      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u00A0; il a été mis de côté sous "
+      platform::setAsideNotice(kScoresName, "/h/scores", pathBytes("/h/scores" + kStamp),
+                               "le tableau par défaut est utilisé"),
+      QString::fromUtf8("Le fichier des meilleurs scores /h/scores était illisible\u202F; il a été mis de côté "
+                        "sous "
                         "/h/scores.corrupt-20261222-113000 et le tableau par défaut est utilisé."));
+}
+
+// Unreadable bytes its owner made read-only are theirs to keep as they are, under their name:
+// neither the load nor the save sets them aside or writes over them.
+TEST_F(DocumentFileTest, AnUnreadableTableItsOwnerMadeReadOnlyIsNeitherSetAsideNorReplaced) {
+  writeFile(scoresPath(), kGarbage);
+  ASSERT_EQ(::chmod(QFile::encodeName(scoresPath()).constData(), 0444), 0);
+  const auto refused = [&](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const platform::EWriteError& error) {
+      return QString::fromStdString(error.what());
+    }
+    return QStringLiteral("<went through>");
+  };
+  EXPECT_EQ(refused([] { scores().load(kAcceptTables, kNow); }),
+            platform::setAsideFailure(kScoresName, pathBytes(scoresPath()), platform::kReadOnlyReason));
+  EXPECT_EQ(refused([] { scores().save([](const auto&) { return std::optional(kDefaultTable); }, kNow); }),
+            platform::saveFailure(kScoresName, pathBytes(scoresPath()), platform::kReadOnlyReason));
+  EXPECT_EQ(readFile(scoresPath()), kGarbage);
+  EXPECT_EQ(modeOf(scoresPath()), 0444);
+  EXPECT_EQ(entries(folder()), QStringList({"scores", "scores.lock"}));
 }
 
 // A file up to the limit is read whole; one byte more and it is no document, set aside unread,
@@ -316,7 +348,8 @@ TEST_F(DocumentFileTest, WhileOneStoreSavesAnotherCannotThenMergesWithIt) {
         return withRecord(current, {"ALICE", 50});
       },
       kNow);
-  EXPECT_EQ(refused, platform::saveFailure(kScoresName, scoresPath(), platform::kLockedReason).toStdString());
+  EXPECT_EQ(refused,
+            platform::saveFailure(kScoresName, pathBytes(scoresPath()), platform::kLockedReason).toStdString());
   second.save(addBob, kNow);
   EXPECT_EQ(readFile(scoresPath()), withRecord(withRecord(std::nullopt, {"ALICE", 50}), {"BOB", 40}));
 }

@@ -91,7 +91,7 @@ TEST_P(RefusedTest, NeitherLoadNorSaveWaitsTheSaveSaysWhatIsThereAndNothingChang
   const QStringList before = snapshot(dataHome());
 
   CountedPatience counted;
-  const DocumentFile file(scoresPath(), kScoresName, counted.patience());
+  const DocumentFile file(pathBytes(scoresPath()), kScoresName, counted.patience());
   const auto loaded = file.load(kAcceptTables, kNow);
   EXPECT_FALSE(loaded.document);
   EXPECT_FALSE(loaded.setAsidePath);
@@ -109,14 +109,16 @@ TEST_P(RefusedTest, NeitherLoadNorSaveWaitsTheSaveSaysWhatIsThereAndNothingChang
     ADD_FAILURE() << "the save went through";
   } catch (const platform::EWriteError& error) {
     EXPECT_EQ(QString::fromStdString(error.what()),
-              platform::saveFailure(kScoresName, scoresPath(), GetParam().reason(lock)));
+              platform::saveFailure(kScoresName, pathBytes(scoresPath()), GetParam().reason(lock)));
   }
   EXPECT_FALSE(merged);
   EXPECT_EQ(counted.waited(), GetParam().waited);
   EXPECT_EQ(snapshot(dataHome()), before);
 }
 
-QString notOurs(const QString& lock, const char* kind) { return platform::lockNotOurs(lock, QString::fromUtf8(kind)); }
+QString notOurs(const QString& lock, const char* kind) {
+  return platform::lockNotOurs(pathBytes(lock), QString::fromUtf8(kind));
+}
 
 const RefusedCase kRefused[] = {
     {"ALockThatIsAFifo", [](const QString& lock) { return makeFifo(lock), nullptr; },
@@ -147,7 +149,8 @@ const RefusedCase kRefused[] = {
        EXPECT_EQ(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
        return nullptr;
      },
-     [](const QString& lock) { return platform::lockOfAnotherAccount(lock); }, milliseconds(0), true},
+     [](const QString& lock) { return platform::lockOfAnotherAccount(pathBytes(lock), "nobody"); }, milliseconds(0),
+     true},
     // The one case that waits, and the one that says "verrouillé": a live holder.
     {"ALockHeldByALiveInstance", [](const QString& lock) { return holdLock(lock); },
      [](const QString&) { return platform::kLockedReason; }, milliseconds(2000)},
@@ -173,7 +176,7 @@ TEST_P(KeptTest, TheSaveGoesThroughAtOnceAndTouchesNothingButTheFile) {
   const QStringList before = snapshot(dataHome());
   const bool lockWasThere = QFileInfo(folder() + "/scores.lock").isFile();
   CountedPatience counted;
-  const DocumentFile file(scoresPath(), kScoresName, counted.patience());
+  const DocumentFile file(pathBytes(scoresPath()), kScoresName, counted.patience());
   EXPECT_EQ(file.load(kAcceptTables, kNow).document, kDefaultTable);
   EXPECT_EQ(file.save(kAddAlice, kNow).document, kAddAlice(kDefaultTable));
   EXPECT_TRUE(counted.pauses.empty());
@@ -232,7 +235,7 @@ TEST_F(StorageTest, ASaveWaitsForALiveHolderOnlyUntilItLetsGo) {
   counted.onPause = [&] {
     if (counted.pauses.size() == 3) holder.reset();
   };
-  const DocumentFile file(scoresPath(), kScoresName, counted.patience());
+  const DocumentFile file(pathBytes(scoresPath()), kScoresName, counted.patience());
   EXPECT_EQ(file.save(kAddAlice, kNow).document, kAddAlice(kDefaultTable));
   EXPECT_EQ(counted.pauses, std::vector<milliseconds>(3, milliseconds(100)));
 }
@@ -242,7 +245,8 @@ TEST_F(StorageTest, EverySetAsideNameTakenIsSaidInWords) {
   writeFile(scoresPath(), kGarbage);
   writeFile(scoresPath() + kStamp, "taken");
   for (int number = 2; number <= 1000; ++number) writeFile(scoresPath() + kStamp + "-" + QString::number(number), "");
-  const QString sentence = platform::setAsideFailure(kScoresName, scoresPath(), platform::kAllSetAsideNamesTaken);
+  const QString sentence =
+      platform::setAsideFailure(kScoresName, pathBytes(scoresPath()), platform::kAllSetAsideNamesTaken);
   for (const bool atLoad : {true, false}) {
     SCOPED_TRACE(atLoad ? "load" : "save");
     try {
@@ -275,7 +279,9 @@ class LinkedPathsTest : public StorageTest {
   }
   QString realFolder() const { return dataHome() + "/shared"; }
   QString pathIn(const char* home) const { return dataHome() + "/" + home + "/jeu-du-serpent/scores"; }
-  DocumentFile through(const char* home) const { return DocumentFile(pathIn(home), kScoresName, kImpatient); }
+  DocumentFile through(const char* home) const {
+    return DocumentFile(pathBytes(pathIn(home)), kScoresName, kImpatient);
+  }
   bool isLink(const QString& path) const { return QFileInfo(path).isSymLink(); }
 };
 
@@ -293,7 +299,8 @@ TEST_F(LinkedPathsTest, EveryPathTakesTheOneLockBesideTheRealFile) {
           return withRecord(current, {"ZOE", 90});
         },
         kNow);
-    EXPECT_EQ(refused, platform::saveFailure(kScoresName, pathIn(other), platform::kLockedReason).toStdString());
+    EXPECT_EQ(refused,
+              platform::saveFailure(kScoresName, pathBytes(pathIn(other)), platform::kLockedReason).toStdString());
   }
   EXPECT_EQ(readFile(realFolder() + "/scores"), withRecord(withRecord(std::nullopt, {"ZOE", 90}), {"ZOE", 90}));
   EXPECT_TRUE(isLink(pathIn("a")));
@@ -317,7 +324,7 @@ TEST_F(LinkedPathsTest, UnreadableBytesAreSetAsideBesideTheRealFileAndTheLinkMad
 
 TEST_F(LinkedPathsTest, ALinkToALinkIsFollowedToTheEndAndALoopIsSaidInWords) {
   makeLink(pathIn("a"), dataHome() + "/d");
-  const DocumentFile chained(dataHome() + "/d", kScoresName, kImpatient);
+  const DocumentFile chained(pathBytes(dataHome() + "/d"), kScoresName, kImpatient);
   chained.save(kAddAlice, kNow);
   EXPECT_EQ(readFile(realFolder() + "/scores"), kAddAlice(std::nullopt));
   EXPECT_TRUE(QFileInfo(dataHome() + "/d").isSymLink());
@@ -325,11 +332,11 @@ TEST_F(LinkedPathsTest, ALinkToALinkIsFollowedToTheEndAndALoopIsSaidInWords) {
   makeLink(dataHome() + "/loop2", dataHome() + "/loop1");
   makeLink(dataHome() + "/loop1", dataHome() + "/loop2");
   try {
-    DocumentFile(dataHome() + "/loop1", kScoresName, kImpatient).save(kAddAlice, kNow);
+    DocumentFile(pathBytes(dataHome() + "/loop1"), kScoresName, kImpatient).save(kAddAlice, kNow);
     ADD_FAILURE() << "the save went through";
   } catch (const platform::EWriteError& error) {
     EXPECT_EQ(QString::fromStdString(error.what()),
-              platform::saveFailure(kScoresName, dataHome() + "/loop1", platform::failureReason(ELOOP)));
+              platform::saveFailure(kScoresName, pathBytes(dataHome() + "/loop1"), platform::failureReason(ELOOP)));
   }
 }
 

@@ -3,11 +3,16 @@
 
 #include "storage_fixture.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 
 namespace storage_test {
 
@@ -59,10 +64,13 @@ std::shared_ptr<void> holdLock(const QString& path) {
   return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
 }
 
-SaveOnce::SaveOnce(const QString& dataHome, const QString& name, int score, bool hold, const QStringList& command) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-  process_.setProcessEnvironment(environment);
+SaveOnce::SaveOnce(const std::optional<QString>& dataHome, const QString& name, int score, bool hold,
+                   const QStringList& command) {
+  if (dataHome) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), *dataHome);
+    process_.setProcessEnvironment(environment);
+  }
   QStringList arguments = command;
   arguments << name << QString::number(score);
   if (hold) arguments << QStringLiteral("hold");
@@ -107,5 +115,76 @@ void SaveOnce::kill() {
   process_.kill();
   process_.waitForFinished(kGuardMilliseconds);
 }
+
+AsAnotherUser::AsAnotherUser() {
+  if (::geteuid() != 0) return;
+  const QString program = programs_.path() + "/save_once";
+  QFile::copy(SAVE_ONCE, program);
+  ::chmod(QFile::encodeName(programs_.path()).constData(), 0755);
+  command_ = QStringList{"setpriv", QStringLiteral("--reuid=%1").arg(kAccount),
+                         QStringLiteral("--regid=%1").arg(kGroup), "--clear-groups", program};
+}
+
+namespace bytes {
+
+void makeFolders(const QByteArray& path) {
+  for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+    const QByteArray prefix = slash < 0 ? path : path.left(slash);
+    if (::mkdir(prefix.constData(), 0700) != 0) {
+      ASSERT_EQ(errno, EEXIST) << prefix.toStdString();
+    }
+    if (slash < 0) return;
+  }
+}
+
+void write(const QByteArray& path, const QByteArray& content) {
+  makeFolders(path.left(path.lastIndexOf('/')));
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+  ::close(fd);
+}
+
+QByteArray read(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "<unreadable>";
+  QByteArray content;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, got);
+  ::close(fd);
+  return content;
+}
+
+QList<QByteArray> tree(const QByteArray& root) {
+  QList<QByteArray> found;
+  const std::function<void(const QByteArray&)> walk = [&](const QByteArray& relative) {
+    const QByteArray folder = relative.isEmpty() ? root : root + '/' + relative;
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries) return;
+    while (const dirent* entry = ::readdir(entries)) {
+      const QByteArray name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      const QByteArray path = relative.isEmpty() ? name : relative + '/' + name;
+      found << path;
+      if (entry->d_type == DT_DIR) walk(path);
+    }
+    ::closedir(entries);
+  };
+  walk({});
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void removeEverythingIn(const QByteArray& root) {
+  ::nftw(
+      root.constData(),
+      [](const char* path, const struct stat*, int, FTW* where) {
+        if (where->level > 0) ::remove(path);
+        return 0;
+      },
+      16, FTW_DEPTH | FTW_PHYS);
+}
+
+}  // namespace bytes
 
 }  // namespace storage_test

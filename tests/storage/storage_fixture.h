@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QList>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -24,6 +26,20 @@
 inline void PrintTo(const QString& value, std::ostream* out) { *out << '"' << value.toStdString() << '"'; }
 
 namespace storage_test {
+
+// A path of the tests' own, all of it ASCII, as the storage takes paths: bytes.
+inline QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
+
+// Paths and files named by their bytes, which need not be UTF-8: the tests' own helpers above
+// take QString, which cannot hold every name a file system can.
+namespace bytes {
+void makeFolders(const QByteArray& path);
+void write(const QByteArray& path, const QByteArray& content);
+QByteArray read(const QByteArray& path);
+// Every path under the folder, relative to it, as the file system spells it, sorted.
+QList<QByteArray> tree(const QByteArray& root);
+void removeEverythingIn(const QByteArray& root);
+}  // namespace bytes
 
 inline const platform::DocumentName kScoresName{QStringLiteral("les meilleurs scores"),
                                                 QStringLiteral("des meilleurs scores")};
@@ -38,6 +54,16 @@ class StorageTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dataHome_.isValid());
     qputenv("XDG_DATA_HOME", dataHome_.path().toUtf8());
+  }
+  // A test may move HOME too; the next one finds it as it was. The folder is emptied by the
+  // bytes of its names, which QTemporaryDir, decoding them, could not remove.
+  void TearDown() override {
+    bytes::removeEverythingIn(pathBytes(dataHome()));
+    if (home_) {
+      qputenv("HOME", *home_);
+    } else {
+      qunsetenv("HOME");
+    }
   }
 
   QString dataHome() const { return dataHome_.path(); }
@@ -81,16 +107,19 @@ class StorageTest : public ::testing::Test {
 
  private:
   QTemporaryDir dataHome_;
+  std::optional<QByteArray> home_ = qEnvironmentVariableIsSet("HOME") ? std::optional(qgetenv("HOME")) : std::nullopt;
 };
 
 // Holds the kernel's lock on the file as another instance would, until the result is gone.
 std::shared_ptr<void> holdLock(const QString& path);
 
 // save_once (save_once.cpp) in this test's data folder, its output read line by line. The
-// command is the program, or what runs it as another user and the program.
+// command is the program, or what runs it as another user and the program. Without a data
+// folder, it runs in the tests' environment as it is, bytes and all: where XDG_DATA_HOME and
+// HOME say.
 class SaveOnce {
  public:
-  SaveOnce(const QString& dataHome, const QString& name, int score, bool hold = false,
+  SaveOnce(const std::optional<QString>& dataHome, const QString& name, int score, bool hold = false,
            const QStringList& command = {QStringLiteral(SAVE_ONCE)});
   ~SaveOnce();
   // The next line it prints; empty once it has ended.
@@ -104,5 +133,21 @@ class SaveOnce {
  private:
   QProcess process_;
 };
+
+// save_once as another user when the tests run as root, so that permissions apply; the copy
+// of the program is one that user can run.
+class AsAnotherUser {
+ public:
+  // The account the tests run others' saves as, and the account of the folders they give away.
+  static constexpr uid_t kAccount = 65534;
+  static constexpr gid_t kGroup = 65534;
+  AsAnotherUser();
+  const QStringList& command() const { return command_; }
+
+ private:
+  QTemporaryDir programs_;
+  QStringList command_{SAVE_ONCE};
+};
+
 
 }  // namespace storage_test

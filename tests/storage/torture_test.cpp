@@ -161,7 +161,7 @@ TEST_P(TortureTest, EveryKillLeavesOneWholeTableAndNothingThatLasts) {
     // left is no obstacle and is gone after it. In the other rounds, the next save_forever
     // meets what was left.
     if (round % 2 == 1) {
-      const platform::DocumentFile scores(file, kScoresName, kImpatient);
+      const platform::DocumentFile scores(pathBytes(file), kScoresName, kImpatient);
       const auto written = scores.save(
           [](const std::optional<QByteArray>& current) -> std::optional<QByteArray> {
             const auto n = current ? sequenceOf(*current) : std::nullopt;
@@ -312,7 +312,7 @@ TEST_P(TortureTest, TwoSaversThroughTwoLinkedPathsLoseNoReportedCount) {
 
   // What is left is the lock file and at most the temporary files of the killed saves, which the
   // next save removes; the links are still links, and the data folders hold nothing else.
-  const platform::DocumentFile scores(homes[1] + "/jeu-du-serpent/scores", kScoresName, kImpatient);
+  const platform::DocumentFile scores(pathBytes(homes[1] + "/jeu-du-serpent/scores"), kScoresName, kImpatient);
   scores.save([](const std::optional<QByteArray>& current) { return current; }, kNow);
   EXPECT_EQ(entries(realFolder), QStringList({"scores", "scores.lock"}));
   for (const QString& home : homes) {

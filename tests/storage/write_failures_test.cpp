@@ -56,7 +56,7 @@ TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
     FAIL() << "the save went through";
   } catch (const platform::EWriteError& error) {
     EXPECT_EQ(QString::fromStdString(error.what()),
-              platform::saveFailure(kScoresName, scoresPath(), GetParam().reason));
+              platform::saveFailure(kScoresName, pathBytes(scoresPath()), GetParam().reason));
   }
   EXPECT_FALSE(merged);
   EXPECT_EQ(snapshotBesidesANewLock(dataHome(), before), before);
@@ -69,7 +69,7 @@ TEST_P(WriteFailureTest, TheSaveFailsWithASentenceAndChangesNothing) {
       FAIL() << "the load went through";
     } catch (const platform::EReadError& error) {
       EXPECT_EQ(QString::fromStdString(error.what()),
-                platform::readFailure(kScoresName, scoresPath(), GetParam().loadReason));
+                platform::readFailure(kScoresName, pathBytes(scoresPath()), GetParam().loadReason));
     }
   }
   EXPECT_EQ(snapshotBesidesANewLock(dataHome(), before), before);
@@ -99,33 +99,23 @@ std::shared_ptr<void> lockHeldByALiveInstance(const QString&, const QString& fil
   return holdLock(file + ".lock");
 }
 
+// As its owner leaves it with chmod 444: not to be replaced, even by root, who may write anyway.
+std::shared_ptr<void> tableMadeReadOnly(const QString&, const QString& file) {
+  StorageTest::writeFile(file, kDefaultTable);
+  EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+  return nullptr;
+}
+
 const FailureCase kFailures[] = {
     {"AFolderInTheFilesPlace", folderInTheFilesPlace, kFolderInPlace, kFolderInPlace},
     {"AFileInTheFoldersPlace", fileInTheFoldersPlace, kFileInTheWay, kFileInTheWay},
     {"APipeInTheFilesPlace", pipeInTheFilesPlace, platform::kNotAFileReason, platform::kNotAFileReason},
     {"ALockHeldByALiveInstance", lockHeldByALiveInstance, platform::kLockedReason, QString()},
+    {"ATableItsOwnerMadeReadOnly", tableMadeReadOnly, QString::fromUtf8("le fichier est en lecture seule"), QString()},
 };
 
 INSTANTIATE_TEST_SUITE_P(DocumentFile, WriteFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// save_once as another user when the tests run as root, so that permissions apply; the copy
-// of the program is one that user can run.
-class AsAnotherUser {
- public:
-  AsAnotherUser() {
-    if (::geteuid() != 0) return;
-    const QString program = programs_.path() + "/save_once";
-    QFile::copy(SAVE_ONCE, program);
-    ::chmod(QFile::encodeName(programs_.path()).constData(), 0755);
-    command_ = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", program};
-  }
-  const QStringList& command() const { return command_; }
-
- private:
-  QTemporaryDir programs_;
-  QStringList command_{SAVE_ONCE};
-};
 
 using PermissionTest = StorageTest;
 
@@ -135,7 +125,8 @@ TEST_F(PermissionTest, AFolderTheUserCannotWriteInRefusesTheSaveAndKeepsTheFile)
   ::chmod(QFile::encodeName(folder()).constData(), 0555);
   const AsAnotherUser user;
   SaveOnce refused(dataHome(), "ALICE", 50, false, user.command());
-  const QString sentence = platform::saveFailure(kScoresName, scoresPath(), QStringLiteral("permission refusée"));
+  const QString sentence =
+      platform::saveFailure(kScoresName, pathBytes(scoresPath()), QStringLiteral("permission refusée"));
   EXPECT_EQ(refused.finish(), (QStringList{"saving", "error:" + sentence}));
   EXPECT_EQ(refused.exitCode(), 1);
   ::chmod(QFile::encodeName(folder()).constData(), 0700);
@@ -185,7 +176,8 @@ TEST_P(FileSystemTest, AFileSystemThatTakesNoMoreRefusesTheSaveAndKeepsTheFile) 
   ASSERT_TRUE(run.waitForFinished(60000));
   const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   const QString first = QString::fromUtf8(*withRecord(std::nullopt, {"AAAAA", 10})).replace("\r\n", "~|");
-  const QString sentence = platform::saveFailure(kScoresName, scoresPath(), QString::fromUtf8(GetParam().reason));
+  const QString sentence =
+      platform::saveFailure(kScoresName, pathBytes(scoresPath()), QString::fromUtf8(GetParam().reason));
   QStringList expected{"saving", "error:" + sentence, "file:" + first, "entries:scores scores.lock "};
   if (GetParam().merges) expected.insert(1, "current:" + QString(first).replace("~|", "|"));
   EXPECT_EQ(lines, expected);
