@@ -27,7 +27,10 @@ TfrmMeilleurScore::TfrmMeilleurScore(const std::string& prefilled, QWidget& boar
 TfrmMeilleurScore::~TfrmMeilleurScore() = default;
 
 std::string TfrmMeilleurScore::NameGiven() const {
-  return result() == QDialog::Accepted ? ui::fittedName(EdNom->text()).toStdString() : prefilled_;
+  if (result() != QDialog::Accepted) return prefilled_;
+  // A field left blank gives the name offered, fitted to the rule as the typed one would be.
+  const std::string typed = ui::fittedName(EdNom->text()).toStdString();
+  return typed.empty() ? prefilled_ : typed;
 }
 
 void TfrmMeilleurScore::keyPressEvent(QKeyEvent* event) {
