@@ -22,6 +22,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/virtual_keys.h"
+#include "ui/best_score_name_layout.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"
@@ -254,17 +255,13 @@ std::string Tfrmplateau::AskBestScoreName(const std::string& prefilled) {
 }
 
 void Tfrmplateau::ShowBestScores(const std::array<game::ScoreEntry, game::kBestScoreCount>& entries) {
-  // A name stops short of its score's column: a longer one is cut with an ellipsis, and shown
-  // whole in the label's tooltip.
+  // A name stops short of its score's column, and shows whole there (ui/best_score_name_layout.h).
   constexpr int kNameGap = 4;
   for (std::size_t at = 0; at < entries.size(); ++at) {
     QLabel& name = *LaNomHScore[at];
     QLabel& score = *LaHScore[at];
-    const int room = score.x() - name.x() - kNameGap;
-    const QString whole = QString::fromStdString(entries[at].Name);
-    const QString shown = name.fontMetrics().elidedText(whole, Qt::ElideRight, room);
-    platform::setCaption(name, shown);
-    name.setToolTip(shown == whole ? QString() : whole);
+    const int rowPitch = at + 1 < entries.size() ? LaHScore[at + 1]->y() - score.y() : score.y() - LaHScore[at - 1]->y();
+    ui::showWholeName(name, QString::fromStdString(entries[at].Name), score.x() - name.x() - kNameGap, rowPitch);
     platform::setCaption(score, QString::number(entries[at].Score));
   }
 }
