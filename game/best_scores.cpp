@@ -115,14 +115,21 @@ std::string BestScores::Write() const {
 
 bool BestScores::Enters(std::int32_t score) const { return score > entries_.back().Score; }
 
+std::optional<std::size_t> BestScores::PlaceOf(std::int32_t score) const {
+  if (!Enters(score)) return std::nullopt;
+  const auto place =
+      std::find_if(entries_.begin(), entries_.end(), [score](const ScoreEntry& entry) { return entry.Score < score; });
+  return static_cast<std::size_t>(place - entries_.begin());
+}
+
 std::optional<std::size_t> BestScores::Insert(ScoreEntry record) {
   if (!IsValidName(record.Name)) throw std::invalid_argument("BestScores::Insert: the name cannot be stored");
-  if (!Enters(record.Score)) return std::nullopt;
-  const auto place = std::find_if(entries_.begin(), entries_.end(),
-                                  [&record](const ScoreEntry& entry) { return entry.Score < record.Score; });
+  const std::optional<std::size_t> position = PlaceOf(record.Score);
+  if (!position) return std::nullopt;
+  const auto place = entries_.begin() + static_cast<std::ptrdiff_t>(*position);
   std::move_backward(place, entries_.end() - 1, entries_.end());
   *place = std::move(record);
-  return static_cast<std::size_t>(place - entries_.begin());
+  return position;
 }
 
 }  // namespace game

@@ -75,6 +75,9 @@ class BestScores {
 
   // True when the score is greater than the lowest one there; so 0 and below never enter.
   bool Enters(std::int32_t score) const;
+  // The position a record of that score takes (0 is the best): below every entry whose score is
+  // equal or higher; nullopt when it does not enter.
+  std::optional<std::size_t> PlaceOf(std::int32_t score) const;
   // Puts the record below every entry whose score is equal or higher, so that on a tie the
   // earlier record keeps its place, and drops the last entry. Returns the record's position
   // (0 is the best), or nullopt, changing nothing, when the score does not enter. The name

@@ -249,7 +249,7 @@ void Tfrmplateau::ShowGameOver() {
 }
 
 std::string Tfrmplateau::AskBestScoreName(const std::string& prefilled) {
-  TfrmMeilleurScore window(prefilled, *this);
+  TfrmMeilleurScore window(prefilled, game_->Score, game_->Best.PlaceOf(game_->Score).value_or(0), *this);
   showOverBoard(window);
   return window.NameGiven();
 }

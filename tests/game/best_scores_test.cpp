@@ -98,6 +98,7 @@ TEST_P(InsertRule, TheRecordGoesBelowEveryEqualOrHigherScoreAndTheLastDropsOut) 
   const BestScores before = lettersWith(insert.before);
   BestScores table = before;
   EXPECT_EQ(table.Enters(insert.score), insert.position.has_value());
+  EXPECT_EQ(table.PlaceOf(insert.score), insert.position) << "the place the name window announces";
   EXPECT_EQ(table.Insert({"N", insert.score}), insert.position);
   EXPECT_EQ(namesOf(table), insert.namesAfter);
   if (!insert.position) {

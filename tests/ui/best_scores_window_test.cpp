@@ -152,9 +152,9 @@ TEST_F(BestScoresTest, TheTableIsReadOnceTheFirstFrameIsUpNotBefore) {
 TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNextRun) {
   scoreAndDie(2, [&](TfrmMeilleurScore& window) {
     EXPECT_EQ(window.windowTitle(), "Meilleur score");
-    // Two lines that break where a reader would, the exclamation mark kept by its word.
-    EXPECT_EQ(childNamed<QLabel>(window, "Label1").text(), "Bravo\u00a0! Votre score entre au tableau\ndes meilleurs scores.");
-    EXPECT_EQ(childNamed<QLabel>(window, "Label2").text(), "Votre nom :");
+    EXPECT_EQ(childNamed<QLabel>(window, "Label1").text(),
+              "Bravo\u202F! Votre score de 20\u00A0points prend la 1\u02B3\u1D49\u00A0place des meilleurs scores.");
+    EXPECT_EQ(childNamed<QLabel>(window, "Label2").text(), "Votre nom\u00A0:");
     auto& name = childNamed<QLineEdit>(window, "EdNom");
     EXPECT_EQ(name.text(), "Anne");
     EXPECT_EQ(name.selectedText(), "Anne") << "typing replaces it";
@@ -184,6 +184,41 @@ TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNext
   EXPECT_EQ(shown("LaNomHScore1"), "Zoé");
   EXPECT_EQ(shown("LaHScore1"), "20");
   EXPECT_EQ(shown("LaHScore2"), "10");
+}
+
+struct RecordSentence {
+  std::int32_t score;
+  std::size_t place;
+  const char* sentence;
+};
+
+// In French typography: U+202F before "!" and between groups of digits, U+00A0 holding "points"
+// and "place" to their numbers; the ordinal's letters raised.
+TEST_F(BestScoresTest, TheNameWindowSaysTheScoreAndThePlaceItTakesOnTwoLinesAboveTheField) {
+  const RecordSentence cases[] = {
+      {20, 0, "Bravo\u202F! Votre score de 20\u00A0points prend la 1\u02B3\u1D49\u00A0place des meilleurs scores."},
+      {120, 1, "Bravo\u202F! Votre score de 120\u00A0points prend la 2\u1D49\u00A0place des meilleurs scores."},
+      {1250, 4, "Bravo\u202F! Votre score de 1\u202F250\u00A0points prend la 5\u1D49\u00A0place des meilleurs scores."},
+      {2147483647, 2,
+       "Bravo\u202F! Votre score de 2\u202F147\u202F483\u202F647\u00A0points prend la 3\u1D49\u00A0place des meilleurs "
+       "scores."},
+  };
+  for (const RecordSentence& record : cases) {
+    SCOPED_TRACE(record.score);
+    TfrmMeilleurScore window("Anne", record.score, record.place, board());
+    window.show();
+    const QLabel& sentence = childNamed<QLabel>(window, "Label1");
+    EXPECT_EQ(sentence.text(), QString::fromUtf8(record.sentence));
+    const QFontMetrics metrics(sentence.font());
+    const QRect lines = metrics.boundingRect(QRect(0, 0, sentence.width(), 1000), Qt::TextWordWrap, sentence.text());
+    EXPECT_LT(lines.height(), 3 * metrics.lineSpacing()) << "more than two lines";
+    EXPECT_LE(lines.height(), sentence.height()) << "cut at the bottom";
+    EXPECT_LT(sentence.geometry().bottom(), childNamed<QLineEdit>(window, "EdNom").geometry().top());
+    EXPECT_LE(sentence.geometry().right(), window.width() - sentence.x());
+    EXPECT_TRUE(window.grab().save(QStringLiteral("name-window-%1-at-ratio-%2.png")
+                                       .arg(record.score)
+                                       .arg(window.devicePixelRatio())));
+  }
 }
 
 TEST_F(BestScoresTest, EscOrTheCloseBoxKeepTheRecordUnderThePrefilledName) {
