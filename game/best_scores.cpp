@@ -63,7 +63,7 @@ BestScores BestScores::Default() {
   const bool ascii = std::all_of(data.begin(), data.end(), [](std::uint8_t byte) { return byte < 0x80; });
   std::optional<BestScores> table;
   if (ascii) table = Read(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), AsciiText());
-  if (!table) throw EInvalidScoreTable("Table des scores incorrecte : " + std::string(kScoreResource));
+  if (!table) throw EInvalidScoreTable("Table des scores incorrecte : " + std::string(kScoreResource));
   return std::move(*table);
 }
 
