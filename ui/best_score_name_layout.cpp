@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QTextBoundaryFinder>
 #include <QVariant>
+#include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -84,19 +85,32 @@ std::optional<std::pair<QFont, QString>> wholeLayout(const QFont& panelFont, con
 
 }  // namespace
 
-void showWholeName(QLabel& label, const QString& name, int width, int rowPitch) {
+std::optional<NameRoom> nameRoomOf(const QWidget& board) {
+  // A name stops this far short of its score's column.
+  constexpr int kNameGap = 4;
+  const auto* name = board.findChild<const QLabel*>(QStringLiteral("LaNomHScore1"));
+  const auto* score = board.findChild<const QLabel*>(QStringLiteral("LaHScore1"));
+  const auto* nextScore = board.findChild<const QLabel*>(QStringLiteral("LaHScore2"));
+  if (name == nullptr || score == nullptr || nextScore == nullptr || name->parentWidget() == nullptr) return std::nullopt;
+  // The panel's font: the label's own may be one a wide name was given.
+  return NameRoom{name->parentWidget()->font(), score->x() - name->x() - kNameGap, nextScore->y() - score->y()};
+}
+
+bool showsWhole(const QString& name, const NameRoom& room) {
+  return room.font.pixelSize() > 0 && wholeLayout(room.font, name, room.width, room.rowPitch).has_value();
+}
+
+void showWholeName(QLabel& label, const QString& name, const NameRoom& room) {
   if (!label.property(kDesignedGeometry).isValid()) label.setProperty(kDesignedGeometry, label.geometry());
   const QRect designed = label.property(kDesignedGeometry).toRect();
   label.setFont(QFont());  // the panel's, inherited
   label.setGeometry(designed);
   // The panel's font is set in pixels (its fontHeight), so its pixel size is what it is drawn at.
-  const QFont panelFont = label.font();
   std::optional<std::pair<QFont, QString>> layout =
-      panelFont.pixelSize() > 0 ? wholeLayout(panelFont, name, width, rowPitch) : std::nullopt;
+      room.font.pixelSize() > 0 ? wholeLayout(room.font, name, room.width, room.rowPitch) : std::nullopt;
   if (!layout) {
-    // Wider than any 15 code points the field has been seen to take: cut, shown whole in the tooltip.
-    const QFont smallest = ofPixelSize(panelFont, kSmallestPixelSize);
-    layout = std::pair(smallest, QFontMetrics(smallest).elidedText(name, Qt::ElideRight, width));
+    const QFont smallest = ofPixelSize(room.font, kSmallestPixelSize);
+    layout = std::pair(smallest, QFontMetrics(smallest).elidedText(name, Qt::ElideRight, room.width));
   }
   label.setFont(layout->first);
   label.setToolTip(layout->second == name || layout->second.contains(QChar('\n')) ? QString() : name);

@@ -7,6 +7,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/best_scores.h"
@@ -44,10 +45,16 @@ std::vector<QStringView> charactersOf(QStringView text) {
 
 QString fittedName(const QString& typed) { return textOf(game::FittedName(codePointsOf(typed), unicodeText())); }
 
-NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
+NameValidator::NameValidator(QObject* parent, std::function<bool(const QString&)> showsWhole)
+    : QValidator(parent), showsWhole_(std::move(showsWhole)) {}
 
 QValidator::State NameValidator::validate(QString& input, int& cursor) const {
-  const auto fits = [](QStringView text) { return codePointCount(text) <= qsizetype{game::kMaxNameLength}; };
+  const auto fits = [this](const QString& text) {
+    if (codePointCount(text) > qsizetype{game::kMaxNameLength}) return false;
+    if (!showsWhole_) return true;
+    const QString name = fittedName(text);
+    return name.isEmpty() || showsWhole_(name);
+  };
   cursor = std::clamp<int>(cursor, 0, static_cast<int>(input.size()));
   const QStringView after = QStringView(input).sliced(cursor);
   // The edit brought what stands between the text kept in front of it and the cursor; what

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QValidator>
+#include <functional>
 
 namespace ui {
 
@@ -20,12 +21,15 @@ QString fittedName(const QString& typed);
 
 // The name field's rule while the player types: the text becomes what fittedName would count
 // (game::NameText: the dropped code points out, NFC) without its trimming, so the field shows what is stored;
-// an edit that would take it past the limit keeps the whole characters of what it brings that
-// fit (none when one key brings one character) and refuses the rest. The text set before the
+// an edit that would take it past the limit (or give a name that would not show whole) keeps the
+// whole characters of what it brings that fit (none when one key brings one character) and
+// refuses the rest. The text set before the
 // first edit counts as taken.
 class NameValidator final : public QValidator {
  public:
-  explicit NameValidator(QObject* parent);
+  // `showsWhole`, when given, also judges every name the field would give: an edit whose name it
+  // refuses is cut or refused as one past the limit is (the name window asks the score panel).
+  explicit NameValidator(QObject* parent, std::function<bool(const QString&)> showsWhole = {});
 
   State validate(QString& input, int& cursor) const override;
 
@@ -34,6 +38,7 @@ class NameValidator final : public QValidator {
   // the edit brings is cut, never what the player had typed before. A QLineEdit asks its
   // validator with the new text only.
   mutable QString taken_;
+  std::function<bool(const QString&)> showsWhole_;
 };
 
 }  // namespace ui

@@ -6,7 +6,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <utility>
 
+#include "ui/best_score_name_layout.h"
 #include "ui/player_name.h"
 #include "ui_frmMeilleurScore.h"
 
@@ -51,7 +55,12 @@ TfrmMeilleurScore::TfrmMeilleurScore(const std::string& prefilled, std::int32_t 
   EdNom = ui_->EdNom;
   // The field counts the name as the player does, in whole characters; a length limit of
   // QLineEdit's own would count UTF-16 units and cut an emoji in half.
-  EdNom->setValidator(new ui::NameValidator(EdNom));
+  // It takes, too, only a name that shows whole in the board's score panel.
+  std::function<bool(const QString&)> showsWhole;
+  if (const std::optional<ui::NameRoom> room = ui::nameRoomOf(board)) {
+    showsWhole = [room = *room](const QString& name) { return ui::showsWhole(name, room); };
+  }
+  EdNom->setValidator(new ui::NameValidator(EdNom, std::move(showsWhole)));
   EdNom->setText(QString::fromStdString(prefilled_));
   EdNom->selectAll();
   EdNom->setFocus();

@@ -5,7 +5,8 @@
 // best scores, centred over the board; it says the score and the place it takes. Its line edit comes pre-filled and selected, so typing
 // replaces it; Enter or OK gives what was typed, while Esc and the close box keep the pre-filled
 // name: a record is never lost because the window was closed. The field takes at most the
-// table's kMaxNameLength code points after NFC, in whole characters (ui/player_name.h).
+// table's kMaxNameLength code points after NFC, in whole characters (ui/player_name.h), and only
+// a name that shows whole in the board's score panel (ui/best_score_name_layout.h).
 #pragma once
 
 #include <QString>

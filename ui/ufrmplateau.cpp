@@ -255,13 +255,10 @@ std::string Tfrmplateau::AskBestScoreName(const std::string& prefilled) {
 }
 
 void Tfrmplateau::ShowBestScores(const std::array<game::ScoreEntry, game::kBestScoreCount>& entries) {
-  // A name stops short of its score's column, and shows whole there (ui/best_score_name_layout.h).
-  constexpr int kNameGap = 4;
+  // Every name shows whole before its score's column (ui/best_score_name_layout.h).
+  const std::optional<ui::NameRoom> room = ui::nameRoomOf(*this);
   for (std::size_t at = 0; at < entries.size(); ++at) {
-    QLabel& name = *LaNomHScore[at];
-    QLabel& score = *LaHScore[at];
-    const int rowPitch = at + 1 < entries.size() ? LaHScore[at + 1]->y() - score.y() : score.y() - LaHScore[at - 1]->y();
-    ui::showWholeName(name, QString::fromStdString(entries[at].Name), score.x() - name.x() - kNameGap, rowPitch);
-    platform::setCaption(score, QString::number(entries[at].Score));
+    ui::showWholeName(*LaNomHScore[at], QString::fromStdString(entries[at].Name), room.value());
+    platform::setCaption(*LaHScore[at], QString::number(entries[at].Score));
   }
 }

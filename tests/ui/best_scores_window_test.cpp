@@ -42,6 +42,14 @@ namespace {
 using test_support::childNamed;
 using test_support::UiTest;
 
+// Where the tests leave the pictures of what they lay out, to be looked at: beside the tests'
+// program, in the build tree.
+QString picturesFolder() {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+  QDir().mkpath(folder);
+  return folder;
+}
+
 // Types the text into the widget a code point at a time, as a keyboard does: an emoji is one key,
 // an accent typed apart is a key of its own.
 void type(QWidget& widget, const QString& text) {
@@ -215,7 +223,7 @@ TEST_F(BestScoresTest, TheNameWindowSaysTheScoreAndThePlaceItTakesOnTwoLinesAbov
     EXPECT_LE(lines.height(), sentence.height()) << "cut at the bottom";
     EXPECT_LT(sentence.geometry().bottom(), childNamed<QLineEdit>(window, "EdNom").geometry().top());
     EXPECT_LE(sentence.geometry().right(), window.width() - sentence.x());
-    EXPECT_TRUE(window.grab().save(QStringLiteral("name-window-%1-at-ratio-%2.png")
+    EXPECT_TRUE(window.grab().save(picturesFolder() + QStringLiteral("/name-window-%1-at-ratio-%2.png")
                                        .arg(record.score)
                                        .arg(window.devicePixelRatio())));
   }
@@ -300,7 +308,7 @@ TEST_P(WideNamesTest, ShowWholeInThePanel) {
   ASSERT_TRUE(childNamed<QWidget>(board(), "PaAfficherHiScore").isVisible());
   expectWholeNames(board(), GetParam().names);
   // To be looked at: the board with the whole table, at the ratio the test runs at.
-  const QString picture = QStringLiteral("best-scores-%1-at-ratio-%2.png")
+  const QString picture = picturesFolder() + QStringLiteral("/best-scores-%1-at-ratio-%2.png")
                               .arg(QString::fromLatin1(GetParam().what).replace(' ', '-'))
                               .arg(board().devicePixelRatio());
   EXPECT_TRUE(board().grab().save(picture));
@@ -322,6 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {times(QStringLiteral("\u0416"), 15), times(QStringLiteral("\u03A9"), 15),
                    times(QStringLiteral("\uFF37"), 15), times(QStringLiteral("\u0634"), 15),
                    QStringLiteral("W W W W W W W W")}},
+        WideNames{"the widest characters the field takes",
+                  {times(QStringLiteral("\u2031"), 14), times(QStringLiteral("\u27F7"), 15),
+                   times(QStringLiteral("\u22D8"), 15), times(QStringLiteral("\u2A0C"), 15),
+                   times(QStringLiteral("\u2014"), 15)}},
         WideNames{"spaces where a line may break",
                   {QStringLiteral("WWWWWWW WWWWWWW"), QStringLiteral("M MMMMMMMMMMMMM"), QStringLiteral("Jean-Pierre Roy"),
                    QStringLiteral("Marie Curie"), QStringLiteral("MMMMMMMMMMMMM M")}}),
@@ -445,6 +457,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedName{"a paste loses its controls and bidirectional controls",
                   [](QLineEdit& field) { paste(field, QStringLiteral("Zo\u202E\te\u0301\u2066")); },
                   QStringLiteral("Zo\u00E9"), QStringLiteral("Zo\u00E9")},
+        // U+2031, the widest character of the fonts the game installs: seven of it hold a line
+        // at the smallest size, so the fifteenth would make a name that no longer shows whole.
+        TypedName{"a character that would not let the name show whole in the panel is refused",
+                  [](QLineEdit& field) { type(field, times(QStringLiteral("\u2031"), 15)); },
+                  times(QStringLiteral("\u2031"), 14), times(QStringLiteral("\u2031"), 14)},
+        TypedName{"a paste keeps what shows whole in the panel",
+                  [](QLineEdit& field) { paste(field, times(QStringLiteral("\u2031"), 15)); },
+                  times(QStringLiteral("\u2031"), 14), times(QStringLiteral("\u2031"), 14)},
         TypedName{"spaces at the ends stay in the field and are trimmed from the name",
                   [](QLineEdit& field) { type(field, QStringLiteral(" Zo\u00E9  ")); }, QStringLiteral(" Zo\u00E9  "),
                   QStringLiteral("Zo\u00E9")}),
