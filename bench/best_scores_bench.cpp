@@ -15,6 +15,7 @@
 
 #include "bench/counting_allocator.h"
 #include "game/best_scores.h"
+#include "ui/name_unicode.h"
 #include "platform/core/resources.h"
 
 namespace {
@@ -39,7 +40,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 
 // Reads a table that must be one: a benchmark whose input is refused stops with an error.
 std::optional<game::BestScores> readOrSkip(benchmark::State& state, const std::string& stored) {
-  std::optional<game::BestScores> table = game::BestScores::Read(stored);
+  std::optional<game::BestScores> table = game::BestScores::Read(stored, ui::unicodeText());
   if (!table) state.SkipWithError("the benchmark's table does not read");
   return table;
 }
@@ -47,7 +48,7 @@ std::optional<game::BestScores> readOrSkip(benchmark::State& state, const std::s
 void readTable(benchmark::State& state, const std::string& stored) {
   if (!readOrSkip(state, stored)) return;
   const std::uint64_t before = bench::allocationCount();
-  for (auto _ : state) benchmark::DoNotOptimize(game::BestScores::Read(stored));
+  for (auto _ : state) benchmark::DoNotOptimize(game::BestScores::Read(stored, ui::unicodeText()));
   reportAllocations(state, before);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stored.size()));
 }

@@ -26,11 +26,23 @@ using fuzz::Corpus;
 struct TargetSeeds {
   const char* folder;
   Corpus (*make)();
+  std::vector<std::string> (*notAsNamed)(const Corpus&);  // none: the names say nothing of the reader
 };
 const TargetSeeds kTargets[] = {
-    {"stored_bitmap", fuzz::storedBitmapSeeds},
-    {"score_table", fuzz::scoreTableSeeds},
+    {"stored_bitmap", fuzz::storedBitmapSeeds, nullptr},
+    {"score_table", fuzz::scoreTableSeeds, fuzz::scoreTableSeedsNotAsNamed},
 };
+
+// Makes a target's seeds, and throws when one of them is not what its name says.
+Corpus seedsOf(const TargetSeeds& target) {
+  Corpus corpus = target.make();
+  if (target.notAsNamed == nullptr) return corpus;
+  const std::vector<std::string> misnamed = target.notAsNamed(corpus);
+  if (misnamed.empty()) return corpus;
+  std::string names;
+  for (const std::string& name : misnamed) names += " " + name;
+  throw std::runtime_error(std::string(target.folder) + " seeds the reader does not treat as named:" + names);
+}
 
 Bytes readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -81,7 +93,7 @@ int check(const std::filesystem::path& folder) {
   int differences = 0;
   std::size_t seeds = 0;
   for (const TargetSeeds& target : kTargets) {
-    const Corpus corpus = target.make();
+    const Corpus corpus = seedsOf(target);
     differences += differencesFrom(folder / target.folder, corpus);
     seeds += corpus.size();
   }
@@ -112,7 +124,7 @@ void writeSeeds(const std::filesystem::path& folder, const Corpus& corpus) {
 }
 
 int write(const std::filesystem::path& folder) {
-  for (const TargetSeeds& target : kTargets) writeSeeds(folder / target.folder, target.make());
+  for (const TargetSeeds& target : kTargets) writeSeeds(folder / target.folder, seedsOf(target));
   return EXIT_SUCCESS;
 }
 

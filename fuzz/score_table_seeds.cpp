@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "fuzz/seed_corpora.h"
+#include "game/best_scores.h"
 #include "platform/core/resources.h"
+#include "ui/name_unicode.h"
 
 namespace fuzz {
 
@@ -61,9 +63,19 @@ Corpus scoreTableSeeds() {
       {"largest-size", ofSize(4096)},
       {"bidirectional-controls-of-an-earlier-version",
        "\xE2\x80\xAE" "abc 50\r\nB\xE2\x81\xA6" "B\xE2\x81\xA9 40\r\nC\xE2\x80\xAA 30\r\nD 20\r\nE 10"},
-      {"nothing-but-bidirectional-controls", firstLine("\xE2\x80\xAE\xE2\x80\xAC 50")},
       {"fifteen-code-points-counting-a-bidirectional-control", firstLine("ABCDEFGHIJKLMN\xE2\x80\xAE 50")},
       {"directional-marks", firstLine("\xE2\x80\x8F\xD7\xA9!\xE2\x80\x8E\xD8\x9C 50")},
+      // Counted after NFC, as the field counts: 16 code points as stored, 8 characters.
+      {"eight-decomposed-e-acute", firstLine(repeated("e\xCC\x81", 8) + " 50")},
+      {"fifteen-composed-e-acute-stored-decomposed", firstLine(repeated("e\xCC\x81", 15) + " 50")},
+      {"leading-and-trailing-no-break-spaces", firstLine("\xC2\xA0\xE2\x80\xAF" "A\xE3\x80\x80 50")},
+      // Dropped as the field drops them, and not counted.
+      {"sixteen-code-points-with-a-bidirectional-control", firstLine("ABCDEFGHIJKLMNO\xE2\x81\xA6 50")},
+      {"tab-in-the-name", firstLine("A\tA 50")},
+      {"del-in-the-name", firstLine("A\x7F" "A 50")},
+      {"c1-control-in-the-name", firstLine("A\xC2\x85" "A 50")},
+      {"nul-in-the-name", firstLine("A\0A 50"s)},
+      {"byte-order-mark-in-a-name", firstLine("A\xEF\xBB\xBF" "A 50")},
   };
   for (const auto& [name, text] : valid) corpus["valid-"s + name + ".txt"] = bytesOf(text);
 
@@ -77,17 +89,19 @@ Corpus scoreTableSeeds() {
       {"empty-name", firstLine(" 50")},
       {"sixteen-characters", firstLine("ABCDEFGHIJKLMNOP 50")},
       {"sixteen-two-byte-characters", firstLine(repeated("\xC3\xA9", 16) + " 50")},
-      {"sixteen-code-points-counting-a-bidirectional-control", firstLine("ABCDEFGHIJKLMNO\xE2\x81\xA6 50")},
-      {"tab-in-the-name", firstLine("A\tA 50")},
-      {"del-in-the-name", firstLine("A\x7F" "A 50")},
-      {"c1-control-in-the-name", firstLine("A\xC2\x85" "A 50")},
-      {"nul-in-the-name", firstLine("A\0A 50"s)},
+      {"spaces-only-name", firstLine("    50")},
+      {"no-break-spaces-only-name", firstLine("\xC2\xA0\xC2\xA0 50")},
+      {"accented-space-only-name", firstLine(" \xCC\x81 50")},
+      {"nothing-but-bidirectional-controls", firstLine("\xE2\x80\xAE\xE2\x80\xAC 50")},
+      {"nothing-but-controls", firstLine("\t\x7F 50")},
+      {"sixteen-composed-e-acute-stored-decomposed", firstLine(repeated("e\xCC\x81", 16) + " 50")},
+      // U+0344 has no composed form: NFC makes each one two code points.
+      {"eight-code-points-that-nfc-makes-sixteen", firstLine(repeated("\xCD\x84", 8) + " 50")},
       {"overlong-form", firstLine("A\xC0\xAF 50")},
       {"overlong-three-byte-form", firstLine("A\xE0\x9F\xBF 50")},
       {"surrogate", firstLine("A\xED\xA0\x80 50")},
       {"above-u-10ffff", firstLine("A\xF4\x90\x80\x80 50")},
       {"sequence-cut-short", firstLine("A\xE2\x82 50")},
-      {"byte-order-mark-in-a-name", firstLine("A\xEF\xBB\xBF" "A 50")},
       {"empty-score", firstLine("A ")},
       {"signed-score", firstLine("A +50")},
       {"negative-score", firstLine("A -50")},
@@ -98,12 +112,26 @@ Corpus scoreTableSeeds() {
   for (const auto& [name, text] : refused) corpus["refused-"s + name + ".txt"] = bytesOf(text);
 
   // Not tables: what a player might type as a name.
+  corpus["typed-name-decomposed-accents-past-the-limit.txt"] = bytesOf("Ame\xCC\x81lie" + repeated("e\xCC\x81", 12));
   corpus["typed-name-tabs-and-line-breaks.txt"] = bytesOf("\t Jean\r\nDupont \n");
   corpus["typed-name-long-with-multi-byte-characters.txt"] = bytesOf("ABCDEFGHIJKLMN\xE2\x82\xAC\xE2\x82\xAC");
   corpus["typed-name-invalid-bytes-and-spaces.txt"] = bytesOf("\xC2\xA0J\xFFo\xC0\xAF" "e\xE3\x80\x80");
   corpus["typed-name-bidirectional-controls.txt"] =
       bytesOf("\xE2\x80\xAE" "abc\xE2\x80\xAC \xE2\x81\xA7" "def" + repeated("\xE2\x80\xAB" "x", 12));
   return corpus;
+}
+
+std::vector<std::string> scoreTableSeedsNotAsNamed(const Corpus& corpus) {
+  std::vector<std::string> misnamed;
+  for (const auto& [name, bytes] : corpus) {
+    const bool read =
+        game::BestScores::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                               ui::unicodeText())
+            .has_value();
+    const bool namedRead = name.starts_with("valid-") || name.starts_with("resource-");
+    if ((namedRead && !read) || (name.starts_with("refused-") && read)) misnamed.push_back(name);
+  }
+  return misnamed;
 }
 
 }  // namespace fuzz

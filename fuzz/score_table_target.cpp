@@ -3,11 +3,12 @@
 
 // libFuzzer entry point for the best-score table. For every input: the reader accepts it exactly
 // when a reference reader, worked out here from the format rather than from the code, does, and
-// then gives the same entries; an accepted table is five entries best first with storable names
+// then gives the same entries (the names by the game's one rule of a name, shared with the name
+// field); an accepted table is five entries best first with names the field could have written
 // and scores of 0 or more; Write gives the canonical form and Read gives the table back from it;
 // a record entering the table follows the insert rule; and the input, cut in two and taken as a
-// typed name and its fallback, cleans into what a step-by-step cleaning gives, a name the reader
-// takes back. A wrong result aborts with the reason on stderr. The same function is linked into
+// typed name and its fallback, cleans into what a step-by-step cleaning gives, and the name the
+// window fits from it is one the reader takes back as itself. A wrong result aborts with the reason on stderr. The same function is linked into
 // the corpus replay.
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "game/best_scores.h"
+#include "ui/name_unicode.h"
 
 namespace {
 
@@ -71,14 +73,7 @@ std::optional<std::u32string> codePointsOf(std::string_view text) {
   return codePoints;
 }
 
-// Refused in any stored name, by every version: the controls, and U+FEFF, a byte-order mark.
-bool isControlOrMark(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF; }
-
-// Embeddings, overrides and isolates: a stored name may hold them (earlier versions kept them),
-// a name in a table never does.
-bool isBidirectionalControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
-
-std::string utf8Of(const std::u32string& codePoints) {
+std::string utf8Of(std::u32string_view codePoints) {
   std::string text;
   for (const char32_t c : codePoints) {
     if (c < 0x80) {
@@ -96,24 +91,31 @@ std::string utf8Of(const std::u32string& codePoints) {
   return text;
 }
 
-// A name a table can hold.
+// Dropped from any name: the controls, the bidirectional embeddings, overrides and isolates, and
+// U+FEFF, a byte-order mark.
+bool isDropped(char32_t c) {
+  return c <= 0x1F || (c >= 0x7F && c <= 0x9F) || c == 0xFEFF || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+// The names' one rule is the game's own, with the program's Unicode data: a stored name reads as
+// the name its text gives, and must give one.
+const game::UnicodeText& unicode() { return ui::unicodeText(); }
+
+// A name a table can hold: one the name field could have written, which the rule leaves as it is.
 bool storableName(std::string_view name) {
   const std::optional<std::u32string> codePoints = codePointsOf(name);
   if (!codePoints || codePoints->empty() || codePoints->size() > game::kMaxNameLength) return false;
-  return std::none_of(codePoints->begin(), codePoints->end(),
-                      [](char32_t c) { return isControlOrMark(c) || isBidirectionalControl(c); });
+  if (std::any_of(codePoints->begin(), codePoints->end(), isDropped)) return false;
+  return game::NameOf(*codePoints, unicode()) == *codePoints;
 }
 
-// What a stored name reads as: 1 to 15 code points, bidirectional controls counted, then read
-// without them; one of nothing else is the default player's.
 std::optional<std::string> storedName(std::string_view stored) {
   const std::optional<std::u32string> codePoints = codePointsOf(stored);
-  if (!codePoints || codePoints->empty() || codePoints->size() > game::kMaxNameLength) return std::nullopt;
-  if (std::any_of(codePoints->begin(), codePoints->end(), isControlOrMark)) return std::nullopt;
-  std::u32string shown;
-  std::copy_if(codePoints->begin(), codePoints->end(), std::back_inserter(shown),
-               [](char32_t c) { return !isBidirectionalControl(c); });
-  return shown.empty() ? std::string(game::kDefaultPlayerName) : utf8Of(shown);
+  if (!codePoints) return std::nullopt;
+  const std::u32string name = game::NameOf(*codePoints, unicode());
+  if (!game::IsAcceptableName(name)) return std::nullopt;
+  return utf8Of(name);
 }
 
 // Compared as text: leading zeros off, then at most the ten digits of 2147483647.
@@ -172,7 +174,7 @@ std::string referenceClean(std::string_view typed) {
   std::u32string kept;
   while (!typed.empty()) {
     const auto decoded = decodeOne(typed);
-    if (decoded && !isControlOrMark(decoded->first) && !isBidirectionalControl(decoded->first)) {
+    if (decoded && !isDropped(decoded->first)) {
       kept += decoded->first;
     }
     typed.remove_prefix(decoded ? decoded->second : 1);  // a byte that starts no character goes alone
@@ -198,7 +200,7 @@ void checkTable(const BestScores& table) {
   }
   const std::string stored = table.Write();
   if (stored != canonicalForm(table)) finding("Write does not give the canonical form");
-  const std::optional<BestScores> reread = BestScores::Read(stored);
+  const std::optional<BestScores> reread = BestScores::Read(stored, unicode());
   if (!reread || !(*reread == table)) finding("Read does not give back what Write wrote");
 }
 
@@ -223,19 +225,55 @@ void checkInsert(const BestScores& before, ScoreEntry record) {
   checkTable(table);
 }
 
-// Cleans a typed name and checks the result; returns it.
+// The code points of a typed text: what is not UTF-8 goes a byte at a time, as the field's
+// text, which holds no such bytes, never has them.
+std::u32string typedCodePoints(std::string_view typed) {
+  std::u32string codePoints;
+  while (!typed.empty()) {
+    const auto decoded = decodeOne(typed);
+    if (decoded) codePoints += decoded->first;
+    typed.remove_prefix(decoded ? decoded->second : 1);
+  }
+  return codePoints;
+}
+
+// A table of five entries of the name.
+std::optional<BestScores> readFiveOf(const std::string& name) {
+  std::string stored;
+  for (std::size_t i = 0; i < game::kBestScoreCount; ++i) stored += (i ? "\r\n" : "") + name + " 7";
+  return BestScores::Read(stored, unicode());
+}
+
+// The name the window gives for a typed text, checked: nothing, or a name the rule leaves as it is
+// and the reader reads back as itself.
+std::string checkFittedName(std::string_view typed) {
+  const std::u32string fitted = game::FittedName(typedCodePoints(typed), unicode());
+  const std::string name = utf8Of(fitted);
+  if (fitted.empty()) return name;
+  if (!game::IsAcceptableName(fitted) || !storableName(name) || !game::IsValidName(name)) {
+    finding("the window's name is not one the table holds");
+  }
+  const std::optional<BestScores> table = readFiveOf(name);
+  if (!table || table->Entries().front().Name != name) finding("the reader does not read the window's name back");
+  return name;
+}
+
+// Cleans a typed name as the record is given it and checks the result; returns it.
 std::string checkCleanName(std::string_view typed, std::string_view fallback) {
   const std::string name = game::CleanName(typed, fallback);
   std::string expected = referenceClean(typed);
   if (expected.empty()) expected = referenceClean(fallback);
   if (expected.empty()) expected = game::kDefaultPlayerName;
   if (name != expected) finding("CleanName differs from the cleaning step by step");
-  if (!storableName(name) || !game::IsValidName(name)) finding("CleanName gave a name that cannot be stored");
-  std::string stored;
-  for (std::size_t i = 0; i < game::kBestScoreCount; ++i) stored += (i ? "\r\n" : "") + name + " 7";
-  const std::optional<BestScores> table = BestScores::Read(stored);
-  if (!table || table->Entries().front().Name != name) finding("the reader refuses CleanName's result");
-  return name;
+  if (!game::IsValidName(name)) finding("CleanName gave a name that cannot be stored");
+  // The window hands CleanName names it has fitted: those it leaves as they are.
+  const std::string windowTyped = checkFittedName(typed);
+  const std::string windowFallback = checkFittedName(fallback);
+  const std::string given = game::CleanName(windowTyped, windowFallback);
+  if (!windowTyped.empty() && given != windowTyped) finding("CleanName changed the window's name");
+  const std::optional<BestScores> table = readFiveOf(given);
+  if (!table || table->Entries().front().Name != given) finding("the reader does not read the record's name back");
+  return given;
 }
 
 // A score near one of the table's, picked by the input: where ties and the lowest score lie.
@@ -251,7 +289,7 @@ std::int32_t scoreNear(const BestScores& table, std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  const std::optional<BestScores> table = BestScores::Read(input);
+  const std::optional<BestScores> table = BestScores::Read(input, unicode());
   const std::optional<std::vector<ScoreEntry>> expected = referenceRead(input);
   if (table.has_value() != expected.has_value()) {
     finding(table ? "accepted what is not a table" : "refused a well-formed table");

@@ -18,4 +18,9 @@ using Corpus = std::map<std::string, Bytes>;  // file name to contents
 Corpus storedBitmapSeeds();
 Corpus scoreTableSeeds();
 
+// The seeds of a target whose names say what its reader does with them (`valid-…` and
+// `resource-…` read, `refused-…` not) and which it does otherwise: a seed under the wrong name
+// would keep the corpus from showing the rule it is named after.
+std::vector<std::string> scoreTableSeedsNotAsNamed(const Corpus& corpus);
+
 }  // namespace fuzz

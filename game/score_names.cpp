@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The names of the best-score table: the rule a stored name follows, and how a typed one is
-// brought to it.
+// The names of the best-score table: the one rule every name is brought to, wherever it comes
+// from, and the cleaning of a record's name that needs no Unicode data.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/best_scores.h"
 #include "game/utf8.h"
@@ -27,32 +29,68 @@ bool isBidirectionalControl(char32_t codePoint) {
   return (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
-// What every version's reader takes in a stored name: bidirectional controls included, so that
-// a file written before they were dropped stays readable.
-bool storable(char32_t codePoint) { return !isControl(codePoint) && codePoint != kByteOrderMark; }
+// The code points of a text, or nullopt when it is not UTF-8.
+std::optional<std::u32string> codePointsOf(std::string_view text) {
+  std::u32string codePoints;
+  while (!text.empty()) {
+    const utf8::Decoded decoded = utf8::decodeFront(text);
+    if (!decoded.valid) return std::nullopt;
+    codePoints.push_back(decoded.codePoint);
+    text.remove_prefix(decoded.length);
+  }
+  return codePoints;
+}
 
-// Trimming the front, cutting and trimming the back, in one pass: whatever follows the first
-// kMaxNameLength characters kept is cut off anyway, so the reading stops there.
+std::string utf8Of(std::u32string_view codePoints) {
+  std::string text;
+  for (const char32_t codePoint : codePoints) utf8::append(text, codePoint);
+  return text;
+}
+
+// A space, or a character that begins or ends with one: a space with an accent on it is trimmed
+// whole, where trimming code points would leave the accent cut from its base.
+bool isBlank(std::u32string_view character) { return IsNameSpace(character.front()) || IsNameSpace(character.back()); }
+
+// The characters of a text NameText gave, as [begin, end) offsets, blank ones trimmed at both
+// ends.
+struct Characters {
+  std::vector<std::size_t> ends;
+  std::size_t first = 0;  // index in ends of the first character kept
+  std::size_t last = 0;   // one past the last one kept
+  std::size_t beginOf(std::size_t index) const { return index == 0 ? 0 : ends[index - 1]; }
+};
+
+Characters trimmedCharacters(std::u32string_view text, const UnicodeText& unicode) {
+  Characters characters{unicode.CharacterEnds(text)};
+  const auto characterAt = [&](std::size_t index) {
+    return text.substr(characters.beginOf(index), characters.ends[index] - characters.beginOf(index));
+  };
+  characters.last = characters.ends.size();
+  while (characters.first < characters.last && isBlank(characterAt(characters.first))) ++characters.first;
+  while (characters.last > characters.first && isBlank(characterAt(characters.last - 1))) --characters.last;
+  return characters;
+}
+
+// Trimming the front, cutting and trimming the back, in one pass, by code points: whatever
+// follows the first kMaxNameLength characters kept is cut off anyway, so the reading stops there.
 std::string cleaned(std::string_view typed) {
   std::array<char32_t, kMaxNameLength> kept;
   std::size_t count = 0;
   while (!typed.empty() && count < kMaxNameLength) {
     const utf8::Decoded decoded = utf8::decodeFront(typed);
     typed.remove_prefix(decoded.length);
-    if (!decoded.valid || !IsAllowedInName(decoded.codePoint)) continue;
+    if (!decoded.valid || IsDroppedFromNames(decoded.codePoint)) continue;
     if (count == 0 && IsNameSpace(decoded.codePoint)) continue;
     kept[count++] = decoded.codePoint;
   }
   while (count > 0 && IsNameSpace(kept[count - 1])) --count;
-  std::string name;
-  for (std::size_t i = 0; i < count; ++i) utf8::append(name, kept[i]);
-  return name;
+  return utf8Of(std::u32string_view(kept.data(), count));
 }
 
 }  // namespace
 
-bool IsAllowedInName(char32_t codePoint) {
-  return storable(codePoint) && !isBidirectionalControl(codePoint);
+bool IsDroppedFromNames(char32_t codePoint) {
+  return isControl(codePoint) || isBidirectionalControl(codePoint) || codePoint == kByteOrderMark;
 }
 
 bool IsNameSpace(char32_t codePoint) {
@@ -61,36 +99,52 @@ bool IsNameSpace(char32_t codePoint) {
          codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x3000;
 }
 
-bool IsValidName(std::string_view name) {
-  if (name.empty()) return false;
-  for (std::size_t length = 1; !name.empty(); ++length) {
-    const utf8::Decoded decoded = utf8::decodeFront(name);
-    if (!decoded.valid || !IsAllowedInName(decoded.codePoint) || length > kMaxNameLength) return false;
-    name.remove_prefix(decoded.length);
+std::u32string NameText(std::u32string_view text, const UnicodeText& unicode) {
+  // Dropped before NFC: a control between a letter and its accent would otherwise keep the two
+  // apart, and the name left after dropping it would not be NFC.
+  std::u32string kept;
+  kept.reserve(text.size());
+  for (const char32_t codePoint : text) {
+    if (!IsDroppedFromNames(codePoint)) kept.push_back(codePoint);
   }
-  return true;
+  return unicode.Composed(kept);
 }
 
-std::optional<std::string> ReadStoredName(std::string_view stored) {
-  if (stored.empty()) return std::nullopt;
-  bool holdsBidirectionalControls = false;
-  std::size_t length = 0;
-  for (std::string_view rest = stored; !rest.empty();) {
-    const utf8::Decoded decoded = utf8::decodeFront(rest);
-    if (!decoded.valid || !storable(decoded.codePoint) || ++length > kMaxNameLength) return std::nullopt;
-    holdsBidirectionalControls = holdsBidirectionalControls || isBidirectionalControl(decoded.codePoint);
-    rest.remove_prefix(decoded.length);
-  }
-  // Every name this version writes reads in one copy; only an earlier version's takes a second pass.
-  if (!holdsBidirectionalControls) return std::string(stored);
-  std::string name;
-  for (std::string_view rest = stored; !rest.empty();) {
-    const utf8::Decoded decoded = utf8::decodeFront(rest);
-    if (!isBidirectionalControl(decoded.codePoint)) name.append(rest.substr(0, decoded.length));
-    rest.remove_prefix(decoded.length);
-  }
-  if (name.empty()) name = kDefaultPlayerName;
+std::u32string NameOf(std::u32string_view text, const UnicodeText& unicode) {
+  const std::u32string whole = NameText(text, unicode);
+  const Characters characters = trimmedCharacters(whole, unicode);
+  if (characters.first == characters.last) return {};
+  const std::size_t begin = characters.beginOf(characters.first);
+  return whole.substr(begin, characters.ends[characters.last - 1] - begin);
+}
+
+bool IsAcceptableName(std::u32string_view name) { return !name.empty() && name.size() <= kMaxNameLength; }
+
+std::u32string FittedName(std::u32string_view text, const UnicodeText& unicode) {
+  std::u32string name = NameOf(text, unicode);
+  if (name.size() <= kMaxNameLength) return name;
+  const std::vector<std::size_t> ends = unicode.CharacterEnds(name);
+  const auto past = std::upper_bound(ends.begin(), ends.end(), kMaxNameLength);
+  name.resize(past == ends.begin() ? 0 : *(past - 1));
+  // The cut may leave a blank character at the new end.
+  const Characters characters = trimmedCharacters(name, unicode);
+  name.resize(characters.first == characters.last ? 0 : characters.ends[characters.last - 1]);
   return name;
+}
+
+std::optional<std::string> ReadStoredName(std::string_view stored, const UnicodeText& unicode) {
+  const std::optional<std::u32string> codePoints = codePointsOf(stored);
+  if (!codePoints) return std::nullopt;
+  const std::u32string name = NameOf(*codePoints, unicode);
+  if (!IsAcceptableName(name)) return std::nullopt;
+  return utf8Of(name);
+}
+
+bool IsValidName(std::string_view name) {
+  const std::optional<std::u32string> codePoints = codePointsOf(name);
+  if (!codePoints || !IsAcceptableName(*codePoints)) return false;
+  if (IsNameSpace(codePoints->front()) || IsNameSpace(codePoints->back())) return false;
+  return std::none_of(codePoints->begin(), codePoints->end(), IsDroppedFromNames);
 }
 
 std::string OfferedName(std::string_view loginName) {
@@ -99,7 +153,7 @@ std::string OfferedName(std::string_view loginName) {
   while (!loginName.empty()) {
     const utf8::Decoded decoded = utf8::decodeFront(loginName);
     loginName.remove_prefix(decoded.length);
-    if (!decoded.valid || !IsAllowedInName(decoded.codePoint)) continue;
+    if (!decoded.valid || IsDroppedFromNames(decoded.codePoint)) continue;
     if (name.empty() && IsNameSpace(decoded.codePoint)) continue;
     utf8::append(name, decoded.codePoint);
     if (!IsNameSpace(decoded.codePoint)) end = name.size();

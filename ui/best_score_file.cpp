@@ -8,6 +8,7 @@
 
 #include "platform/core/dispatch.h"
 #include "platform/core/errors.h"
+#include "ui/name_unicode.h"
 
 namespace ui {
 
@@ -17,7 +18,8 @@ const platform::DocumentName kBestScores{QStringLiteral("les meilleurs scores"),
 const QString kDefaultTableUsed = QStringLiteral("le tableau par défaut est utilisé");
 
 std::optional<game::BestScores> readTable(const QByteArray& bytes) {
-  return game::BestScores::Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return game::BestScores::Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                unicodeText());
 }
 
 QByteArray bytesOf(const game::BestScores& table) { return QByteArray::fromStdString(table.Write()); }

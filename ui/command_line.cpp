@@ -42,7 +42,7 @@ constexpr QtOption kQtOptions[] = {
     {"qmljsdebugger", ValueForm::NextOrJoined},
 };
 
-std::string quoted(std::string_view argument) { return "« " + std::string(argument) + " »"; }
+std::string quoted(std::string_view argument) { return "« " + std::string(argument) + " »"; }
 
 CommandLine refused(std::string reason) {
   CommandLine line;
@@ -115,16 +115,16 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
 }
 
 std::string helpText() {
-  std::string text = "Utilisation : " + std::string(kUsage) +
+  std::string text = "Utilisation : " + std::string(kUsage) +
                      "\n"
-                     "Jeu du Serpent : menez le serpent à la grenouille avec les flèches du clavier.\n"
+                     "Jeu du Serpent : menez le serpent à la grenouille avec les flèches du clavier.\n"
                      "\n"
                      "  -h, --help          affiche cette aide et quitte\n"
                      "  -v, --version       affiche la version et quitte\n"
                      "  -platform NOM       la plateforme de Qt (xcb, wayland, offscreen...)\n"
                      "  -display AFFICHAGE  l'affichage X à utiliser au lieu de $DISPLAY\n"
                      "\n"
-                     "Les autres options standard de Qt sont acceptées :\n";
+                     "Les autres options standard de Qt sont acceptées :\n";
   // The rest of the table, wrapped within 80 columns.
   std::string row = " ";
   for (const QtOption& option : kQtOptions) {
@@ -143,7 +143,7 @@ std::string helpText() {
 std::string versionLine() { return std::string(kProgramName) + " " + SERPENT_VERSION + "\n"; }
 
 std::string refusalLine(const CommandLine& refused) {
-  return std::string(kProgramName) + " : " + refused.refusal + " (utilisation : " + std::string(kUsage) + ")\n";
+  return std::string(kProgramName) + " : " + refused.refusal + " (utilisation : " + std::string(kUsage) + ")\n";
 }
 
 }  // namespace ui

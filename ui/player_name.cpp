@@ -6,38 +6,26 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/best_scores.h"
+#include "ui/name_unicode.h"
 
 namespace ui {
 
 namespace {
 
-// The code points the table takes, as typed; what it refuses goes, so that it neither counts nor
+// The code points the table takes, as typed; what it drops goes, so that it neither counts nor
 // shows.
-QString withoutRefused(QStringView text) {
-  QString kept;
-  kept.reserve(text.size());
-  for (qsizetype at = 0; at < text.size();) {
-    const QChar unit = text[at];
-    qsizetype length = 1;
-    char32_t codePoint = unit.unicode();
-    if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-      codePoint = QChar::surrogateToUcs4(unit, text[at + 1]);
-      length = 2;
-    } else if (unit.isSurrogate()) {
-      codePoint = 0xFEFF;  // unpaired: not a character, refused with the byte-order mark
-    }
-    if (game::IsAllowedInName(codePoint)) kept.append(text.mid(at, length));
-    at += length;
-  }
-  return kept;
+QString withoutDropped(QStringView text) {
+  std::u32string codePoints = codePointsOf(text);
+  std::erase_if(codePoints, game::IsDroppedFromNames);
+  return textOf(codePoints);
 }
 
-// Dropped before NFC: a control between a letter and its accent would otherwise keep the two
-// apart, and the name left after dropping it would not be NFC.
-QString normalForm(QStringView text) { return withoutRefused(text).normalized(QString::NormalizationForm_C); }
+QString normalForm(QStringView text) { return textOf(game::NameText(codePointsOf(text), unicodeText())); }
 
 // Of a text with no unpaired surrogate.
 qsizetype codePointCount(QStringView text) {
@@ -53,35 +41,20 @@ std::vector<QStringView> charactersOf(QStringView text) {
   return characters;
 }
 
-// A space, or a character that begins or ends with one: a space with an accent on it is trimmed
-// whole, where the table's trimming, by code points, would leave the accent cut from its base.
-bool isBlank(QStringView character) {
-  const QList<uint> codePoints = character.toUcs4();
-  return game::IsNameSpace(codePoints.front()) || game::IsNameSpace(codePoints.back());
-}
-
 }  // namespace
 
-QString fittedName(const QString& typed) {
-  const QString whole = normalForm(typed);
-  std::vector<QStringView> characters = charactersOf(whole);
-  characters.erase(characters.begin(), std::find_if_not(characters.begin(), characters.end(), isBlank));
-  qsizetype count = 0;
-  const auto past = std::find_if(characters.begin(), characters.end(), [&count](QStringView character) {
-    count += codePointCount(character);
-    return count > qsizetype{game::kMaxNameLength};
-  });
-  characters.erase(past, characters.end());
-  while (!characters.empty() && isBlank(characters.back())) characters.pop_back();
-  QString name;
-  for (const QStringView character : characters) name += character;
-  return name;
-}
+QString fittedName(const QString& typed) { return textOf(game::FittedName(codePointsOf(typed), unicodeText())); }
 
-NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
+NameValidator::NameValidator(QObject* parent, std::function<bool(const QString&)> showsWhole)
+    : QValidator(parent), showsWhole_(std::move(showsWhole)) {}
 
 QValidator::State NameValidator::validate(QString& input, int& cursor) const {
-  const auto fits = [](QStringView text) { return codePointCount(text) <= qsizetype{game::kMaxNameLength}; };
+  const auto fits = [this](const QString& text) {
+    if (codePointCount(text) > qsizetype{game::kMaxNameLength}) return false;
+    if (!showsWhole_) return true;
+    const QString name = fittedName(text);
+    return name.isEmpty() || showsWhole_(name);
+  };
   cursor = std::clamp<int>(cursor, 0, static_cast<int>(input.size()));
   const QStringView after = QStringView(input).sliced(cursor);
   // The edit brought what stands between the text kept in front of it and the cursor; what
@@ -95,7 +68,7 @@ QValidator::State NameValidator::validate(QString& input, int& cursor) const {
   if (!fits(text)) {
     if (!isAnEdit) return Invalid;
     const QStringView before = QStringView(input).first(front);
-    const QString bringing = withoutRefused(QStringView(input).sliced(front, cursor - front));
+    const QString bringing = withoutDropped(QStringView(input).sliced(front, cursor - front));
     const std::vector<QStringView> brought = charactersOf(bringing);
     // What the edit brings, less a character at a time from its end; the edit is refused, the
     // text it would replace kept, when not one of its characters fits. Every character is a code

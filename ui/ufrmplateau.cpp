@@ -18,6 +18,7 @@
 #include "platform/qt/input/virtual_keys.h"
 #include "platform/qt/windows/modal.h"
 #include "platform/qt/windows/window_definition.h"
+#include "ui/best_score_name_layout.h"
 #include "ui/board_view.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
@@ -204,23 +205,16 @@ void Tfrmplateau::ShowGameOver() {
 }
 
 std::string Tfrmplateau::AskBestScoreName(const std::string& prefilled) {
-  TfrmMeilleurScore window(prefilled, *this);
+  TfrmMeilleurScore window(prefilled, game_->Score, game_->Best.PlaceOf(game_->Score).value_or(0), *this);
   showOverBoard(window);
   return window.NameGiven();
 }
 
 void Tfrmplateau::ShowBestScores(const std::array<game::ScoreEntry, game::kBestScoreCount>& entries) {
-  // A name stops short of its score's column: a longer one is cut with an ellipsis, and shown
-  // whole in the label's tooltip.
-  constexpr int kNameGap = 4;
+  // Every name shows whole before its score's column (ui/best_score_name_layout.h).
+  const std::optional<ui::NameRoom> room = ui::nameRoomOf(*this);
   for (std::size_t at = 0; at < entries.size(); ++at) {
-    QLabel& name = *LaNomHScore[at];
-    QLabel& score = *LaHScore[at];
-    const int room = score.x() - name.x() - kNameGap;
-    const QString whole = QString::fromStdString(entries[at].Name);
-    const QString shown = name.fontMetrics().elidedText(whole, Qt::ElideRight, room);
-    platform::setCaption(name, shown);
-    name.setToolTip(shown == whole ? QString() : whole);
-    platform::setCaption(score, QString::number(entries[at].Score));
+    ui::showWholeName(*LaNomHScore[at], QString::fromStdString(entries[at].Name), room.value());
+    platform::setCaption(*LaHScore[at], QString::number(entries[at].Score));
   }
 }

@@ -50,20 +50,20 @@ DisplayEnvironment readDisplayEnvironment(const DisplayOptions& commandLine, con
 }
 
 std::string windowSystemFailureLine(WindowSystemChoice choice, const DisplayEnvironment& environment) {
-  const std::string cannotShow = " : le jeu ne peut pas ouvrir ses fenêtres.\n";
+  const std::string cannotShow = " : le jeu ne peut pas ouvrir ses fenêtres.\n";
   switch (choice) {
     case WindowSystemChoice::AsChosen:
-      return "jeu-du-serpent : la plateforme graphique « " + environment.chosenPlatform.value_or("") +
-             " » de Qt ne démarre pas" + cannotShow;
+      return "jeu-du-serpent : la plateforme graphique « " + environment.chosenPlatform.value_or("") +
+             " » de Qt ne démarre pas" + cannotShow;
     case WindowSystemChoice::X11:
-      return "jeu-du-serpent : l'affichage X « " + environment.xDisplay + " » ne s'ouvre pas" + cannotShow;
+      return "jeu-du-serpent : l'affichage X « " + environment.xDisplay + " » ne s'ouvre pas" + cannotShow;
     case WindowSystemChoice::AsQtChooses:
-      return "jeu-du-serpent : aucune plateforme graphique de Qt ne démarre sur cette session Wayland "
+      return "jeu-du-serpent : aucune plateforme graphique de Qt ne démarre sur cette session Wayland "
              "(il y faut XWayland, ou le paquet qt6-wayland)" + cannotShow;
     case WindowSystemChoice::NoDisplay:
       break;
   }
-  return "jeu-du-serpent : aucun affichage graphique, ni X (DISPLAY) ni Wayland" + cannotShow;
+  return "jeu-du-serpent : aucun affichage graphique, ni X (DISPLAY) ni Wayland" + cannotShow;
 }
 
 }  // namespace ui

@@ -38,7 +38,7 @@ void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 std::size_t storedRowSize(int width) { return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4; }
 
 [[noreturn]] void refuse(std::string_view name, std::string_view why) {
-  throw EInvalidGraphic("Image bitmap incorrecte : " + std::string(name) + " (" + std::string(why) + ")");
+  throw EInvalidGraphic("Image bitmap incorrecte : " + std::string(name) + " (" + std::string(why) + ")");
 }
 
 }  // namespace

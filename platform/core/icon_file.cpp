@@ -25,7 +25,7 @@ std::uint32_t readU32(std::span<const std::uint8_t> data, std::size_t offset) {
 }
 
 [[noreturn]] void refuse(std::string_view name, std::string_view why) {
-  throw EInvalidGraphic("Icône incorrecte : " + std::string(name) + " (" + std::string(why) + ")");
+  throw EInvalidGraphic("Icône incorrecte : " + std::string(name) + " (" + std::string(why) + ")");
 }
 
 // A side as the directory gives it: one byte, 0 standing for 256.

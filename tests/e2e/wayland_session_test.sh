@@ -48,7 +48,7 @@ wayland_asked() {
   game_pid=$x_started_pid
   wait_exit "without a compositor ($name)"
   [ "$status" -eq 1 ] || fail "$name: status $status, not 1: $(cat "$logs/$name.log")"
-  [ "$(wc -l <"$logs/$name.log")" -eq 1 ] && grep -q '^jeu-du-serpent : .*« wayland »' "$logs/$name.log" ||
+  [ "$(wc -l <"$logs/$name.log")" -eq 1 ] && grep -q '^jeu-du-serpent : .*« wayland »' "$logs/$name.log" ||
     fail "$name: not the game's one line: $(cat "$logs/$name.log")"
   [ -z "$(visible_window 'Jeu du Serpent')" ] || fail "$name: a window opened on X"
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A build whose "SCORE" resource is broken: the default table is not made and the error names
-// the resource. Built twice, once with the resource missing and once with four lines in it.
+// the resource. Built with the resource missing, with four lines in it, and with a name in it that
+// is not ASCII.
 #include <gtest/gtest.h>
 
 #include <string>

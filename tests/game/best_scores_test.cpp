@@ -22,11 +22,15 @@
 #include <vector>
 
 #include "platform/core/resources.h"
+#include "ui/name_unicode.h"
 
 namespace game {
 namespace {
 
 using namespace std::string_literals;
+
+// The program's Unicode data: the names' rule is read with what the program reads it with.
+const UnicodeText& unicode() { return ui::unicodeText(); }
 
 constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
@@ -58,7 +62,7 @@ std::string joined(const std::vector<std::string>& lines, std::string_view lineB
 BestScores tableOf(const std::array<ScoreEntry, kBestScoreCount>& entries) {
   std::vector<std::string> lines;
   for (const ScoreEntry& entry : entries) lines.push_back(entry.Name + " " + std::to_string(entry.Score));
-  const std::optional<BestScores> table = BestScores::Read(joined(lines));
+  const std::optional<BestScores> table = BestScores::Read(joined(lines), unicode());
   if (!table) throw std::logic_error("the test's table does not read: " + joined(lines));
   return *table;
 }
@@ -94,6 +98,7 @@ TEST_P(InsertRule, TheRecordGoesBelowEveryEqualOrHigherScoreAndTheLastDropsOut) 
   const BestScores before = lettersWith(insert.before);
   BestScores table = before;
   EXPECT_EQ(table.Enters(insert.score), insert.position.has_value());
+  EXPECT_EQ(table.PlaceOf(insert.score), insert.position) << "the place the name window announces";
   EXPECT_EQ(table.Insert({"N", insert.score}), insert.position);
   EXPECT_EQ(namesOf(table), insert.namesAfter);
   if (!insert.position) {
@@ -146,7 +151,7 @@ TEST(BestScores, EqualScoresStayInTheOrderTheyCameIn) {
 TEST(BestScores, ARecordWhoseNameCannotBeStoredIsRefusedWhateverItsScore) {
   const BestScores before = lettersWith({50, 40, 30, 20, 10});
   for (const std::string& name : {""s, "A\nB"s, "ABCDEFGHIJKLMNOP"s, "A\xFF"s, "\xEF\xBB\xBF"s, "\xE2\x80\xAE" "abc"s,
-                                  "a\xE2\x81\xA6" "b"s}) {
+                                  "a\xE2\x81\xA6" "b"s, " A"s, "A\xC2\xA0"s}) {
     for (const std::int32_t score : {100, 0}) {
       BestScores table = before;
       EXPECT_THROW(table.Insert({name, score}), std::invalid_argument) << name << " with " << score;
@@ -176,7 +181,7 @@ const std::string kFifteenSmiles = repeated("\xF0\x9F\x98\x80", 15);
 class ReadableTable : public ::testing::TestWithParam<GoodInput> {};
 
 TEST_P(ReadableTable, IsReadBestFirst) {
-  const std::optional<BestScores> table = BestScores::Read(GetParam().stored);
+  const std::optional<BestScores> table = BestScores::Read(GetParam().stored, unicode());
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->Entries(), GetParam().entries);
 }
@@ -193,17 +198,35 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{"CR LF after the last line", "A 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1\r\n", kFiveToOne},
         GoodInput{"LF after the last line", "A 5\nB 4\nC 3\nD 2\nE 1\n", kFiveToOne},
         GoodInput{"byte-order mark in front", "\xEF\xBB\xBF" "A 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1", kFiveToOne},
-        GoodInput{"names with spaces", "Jean Dupont 9\r\n1 2 3 8\r\n  lead 7\r\ntrail  6\r\na  b 5",
-                  {{{"Jean Dupont", 9}, {"1 2 3", 8}, {"  lead", 7}, {"trail ", 6}, {"a  b", 5}}}},
+        GoodInput{"names with spaces, trimmed at both ends as the field trims them",
+                  "Jean Dupont 9\r\n1 2 3 8\r\n  lead 7\r\ntrail  6\r\na  b 5",
+                  {{{"Jean Dupont", 9}, {"1 2 3", 8}, {"lead", 7}, {"trail", 6}, {"a  b", 5}}}},
+        GoodInput{"Unicode spaces trimmed at both ends, kept inside",
+                  "\xC2\xA0\xC2\xA0" "A 5\r\n\xE2\x80\xAF" "B\xE3\x80\x80 4\r\n\xE2\x80\x83" "C\xC2\xA0" "C 3\r\nD 2\r\nE 1",
+                  {{{"A", 5}, {"B", 4}, {"C\xC2\xA0" "C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"a space with an accent on it trimmed whole", " \xCC\x81" "A 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  kFiveToOne},
+        GoodInput{"8 decomposed e acute count 8, as in the field", repeated("e\xCC\x81", 8) + " 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  {{{repeated("\xC3\xA9", 8), 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"15 decomposed e acute, 30 code points as stored, read composed",
+                  repeated("e\xCC\x81", 15) + " 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  {{{repeated("\xC3\xA9", 15), 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"Hangul jamo read as their syllable", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  {{{"\xED\x95\x9C", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"controls and U+FEFF in a name dropped, as the field drops them",
+                  "C\tC 5\r\nC\x1B" "C 4\r\nC\x7F\xC2\x80\xC2\x85\xC2\x9F" "C 3\r\nC\0C 2\r\nC\xEF\xBB\xBF" "C 1"s,
+                  {{{"CC", 5}, {"CC", 4}, {"CC", 3}, {"CC", 2}, {"CC", 1}}}},
+        GoodInput{"a control between a letter and its accent dropped before NFC",
+                  "e\t\xCC\x81 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1", {{{"\xC3\xA9", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
         GoodInput{"out of order, equal scores kept in stored order", "A 10\r\nB 30\r\nC 10\r\nD 30\r\nE 20",
                   {{{"B", 30}, {"D", 30}, {"E", 20}, {"A", 10}, {"C", 10}}}},
         GoodInput{"non-ASCII names", "Zo\xC3\xA9 5\r\n\xE6\x97\xA5\xE6\x9C\xAC 4\r\nC\xC2\xA0" "C 3\r\nD 2\r\nE 1",
                   {{{"Zo\xC3\xA9", 5}, {"\xE6\x97\xA5\xE6\x9C\xAC", 4}, {"C\xC2\xA0" "C", 3}, {"D", 2}, {"E", 1}}}},
         GoodInput{"first and last code points of each UTF-8 length",
-                  "\x21\x7E 5\r\n\xC2\xA0\xDF\xBF 4\r\n\xE0\xA0\x80\xEF\xBF\xBF 3\r\n\xF0\x90\x80\x80\xF4\x8F\xBF\xBF 2\r\n"
+                  "\x21\x7E 5\r\nD\xC2\xA0\xDF\xBF 4\r\n\xE0\xA0\x80\xEF\xBF\xBF 3\r\n\xF0\x90\x80\x80\xF4\x8F\xBF\xBF 2\r\n"
                   "\xED\x9F\xBF\xEE\x80\x80 1",
                   {{{"\x21\x7E", 5},
-                    {"\xC2\xA0\xDF\xBF", 4},
+                    {"D\xC2\xA0\xDF\xBF", 4},
                     {"\xE0\xA0\x80\xEF\xBF\xBF", 3},
                     {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", 2},
                     {"\xED\x9F\xBF\xEE\x80\x80", 1}}}},
@@ -223,9 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{"15 code points counting a bidirectional control",
                   "ABCDEFGHIJKLMN\xE2\x80\xAE 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
                   {{{"ABCDEFGHIJKLMN", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
-        GoodInput{"a name of nothing but bidirectional controls reads as Joueur",
-                  "\xE2\x80\xAE\xE2\x81\xA9 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
-                  {{{"Joueur", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"16 code points of which a bidirectional control, which does not count",
+                  "ABCDEFGHIJKLMNO\xE2\x80\xAE 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1",
+                  {{{"ABCDEFGHIJKLMNO", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}}}},
+        GoodInput{"byte-order mark twice in front: the second one is in the name, and dropped",
+                  "\xEF\xBB\xBF\xEF\xBB\xBF" "A 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1", kFiveToOne},
         GoodInput{"directional marks kept",
                   "\xE2\x80\x8F" "A 5\r\nB\xE2\x80\x8E 4\r\n\xD8\x9C" "C 3\r\nD 2\r\nE 1",
                   {{{"\xE2\x80\x8F" "A", 5}, {"B\xE2\x80\x8E", 4}, {"\xD8\x9C" "C", 3}, {"D", 2}, {"E", 1}}}}),
@@ -250,7 +275,7 @@ TEST_P(UnreadableTable, IsRefused) {
   // An exactly sized copy, so that a read past the end is caught by the address sanitizer.
   const std::unique_ptr<char[]> exact(new char[GetParam().stored.size()]);
   std::copy(GetParam().stored.begin(), GetParam().stored.end(), exact.get());
-  EXPECT_EQ(BestScores::Read(std::string_view(exact.get(), GetParam().stored.size())), std::nullopt);
+  EXPECT_EQ(BestScores::Read(std::string_view(exact.get(), GetParam().stored.size()), unicode()), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,17 +295,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"tab in place of the space", withLine(1, "BBBBB\t40")},
         BadInput{"no-break space in place of the space", withLine(1, "BBBBB\xC2\xA0" "40")},
         BadInput{"empty name", withLine(0, " 50")},
+        BadInput{"name of spaces only", withLine(2, "    30")},
+        BadInput{"name of no-break spaces only", withLine(2, "\xC2\xA0\xC2\xA0\xC2\xA0 30")},
+        BadInput{"name of Unicode spaces only", withLine(2, "\xE2\x80\xAF\xE3\x80\x80\xE2\x80\x83 30")},
+        BadInput{"name of an accented space only", withLine(2, " \xCC\x81 30")},
+        BadInput{"name of controls only", withLine(2, "\t\x7F\xC2\x85 30")},
+        BadInput{"name of bidirectional controls only", withLine(0, "\xE2\x80\xAE\xE2\x81\xA9 50")},
+        BadInput{"16 decomposed e acute, 16 characters", withLine(0, repeated("e\xCC\x81", 16) + " 50")},
+        BadInput{"8 code points that NFC makes 16", withLine(0, repeated("\xCD\x84", 8) + " 50")},
         BadInput{"name of 16 characters", withLine(0, "ABCDEFGHIJKLMNOP 50")},
         BadInput{"name of 16 two-byte characters", withLine(0, repeated("\xC3\xA9", 16) + " 50")},
         BadInput{"name of 16 four-byte characters", withLine(0, kFifteenSmiles + "\xF0\x9F\x98\x80 50")},
-        BadInput{"16 code points counting a bidirectional control", withLine(0, "ABCDEFGHIJKLMNO\xE2\x80\xAE 50")},
-        BadInput{"tab in the name", withLine(2, "CC\tCC 30")},
-        BadInput{"escape in the name", withLine(2, "CC\x1B" "CC 30")},
-        BadInput{"DEL in the name", withLine(2, "CC\x7F" "CC 30")},
-        BadInput{"C1 control U+0080 in the name", withLine(2, "CC\xC2\x80" "CC 30")},
-        BadInput{"C1 control U+0085 in the name", withLine(2, "CC\xC2\x85" "CC 30")},
-        BadInput{"C1 control U+009F in the name", withLine(2, "CC\xC2\x9F" "CC 30")},
-        BadInput{"NUL in the name", withLine(2, "CC\0CC 30"s)},
         BadInput{"NUL in the score", withLine(2, "CCCCC 3\0"s "0")},
         BadInput{"NUL after the last line", withLine(4, "EEEEE 10\r\n\0"s)},
         BadInput{"overlong two-byte form", withLine(3, "DD\xC0\xAF" "DD 20")},
@@ -296,8 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"sequence cut short before a letter", withLine(3, "DD\xE2\x82" "DD 20")},
         BadInput{"sequence cut short by the space", withLine(3, "DDDD\xF0\x9F\x98 20")},
         BadInput{"sequence cut short at the end of the input", "A 5\r\nB 4\r\nC 3\r\nD 2\r\nE 1\xE2\x82"},
-        BadInput{"byte-order mark twice in front", "\xEF\xBB\xBF" + withLine(0, "\xEF\xBB\xBF" "AAAAA 50")},
-        BadInput{"byte-order mark inside a name", withLine(2, "CC\xEF\xBB\xBF" "CC 30")},
         BadInput{"empty score", withLine(0, "AAAAA ")},
         BadInput{"space after the score", withLine(0, "AAAAA 50 ")},
         BadInput{"plus sign", withLine(0, "AAAAA +50")},
@@ -328,7 +351,7 @@ TEST(BestScores, TheDefaultTableIsTheScoreResourceAndWritesItsExactBytes) {
 
 TEST(BestScores, WriteGivesTheCanonicalFormWhateverWasRead) {
   const std::optional<BestScores> table =
-      BestScores::Read("\xEF\xBB\xBF" "A 010\nB 30\r\nC 000\nD 30\nE 2147483647\n");
+      BestScores::Read("\xEF\xBB\xBF" "A 010\nB 30\r\nC 000\nD 30\nE 2147483647\n", unicode());
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->Write(), "E 2147483647\r\nB 30\r\nD 30\r\nA 10\r\nC 0");
 }
@@ -336,8 +359,8 @@ TEST(BestScores, WriteGivesTheCanonicalFormWhateverWasRead) {
 TEST(BestScores, TablesComeBackFromTheirStoredForm) {
   std::vector<BestScores> tables = {
       BestScores::Default(),
-      tableOf({{{"Jean Dupont", 900}, {" x", 800}, {"y ", 700}, {"a  b", 600}, {"1 2 3", 500}}}),
-      tableOf({{{kFifteenSmiles, kHighest}, {"Zo\xC3\xA9", 1}, {"  ", 0}, {"\xE2\x80\xA8", 0}, {"ABCDEFGHIJKLMNO", 0}}}),
+      tableOf({{{"Jean Dupont", 900}, {"x", 800}, {"y", 700}, {"a  b", 600}, {"1 2 3", 500}}}),
+      tableOf({{{kFifteenSmiles, kHighest}, {"Zo\xC3\xA9", 1}, {"a\xC2\xA0" "b", 0}, {"\xED\x95\x9C", 0}, {"ABCDEFGHIJKLMNO", 0}}}),
   };
   BestScores inserted = BestScores::Default();
   inserted.Insert({"Marie Curie", 120});
@@ -346,7 +369,7 @@ TEST(BestScores, TablesComeBackFromTheirStoredForm) {
   tables.push_back(inserted);
   for (const BestScores& table : tables) {
     const std::string stored = table.Write();
-    EXPECT_EQ(BestScores::Read(stored), table) << stored;
+    EXPECT_EQ(BestScores::Read(stored, unicode()), table) << stored;
   }
 }
 
@@ -367,7 +390,7 @@ TEST_P(CleanedName, IsWhatTheTableStores) {
   EXPECT_EQ(name, GetParam().name);
   EXPECT_TRUE(IsValidName(name));
   // The reader takes it back as it is.
-  const std::optional<BestScores> table = BestScores::Read(joined(std::vector<std::string>(5, name + " 1")));
+  const std::optional<BestScores> table = BestScores::Read(joined(std::vector<std::string>(5, name + " 1")), unicode());
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->Entries().front().Name, name);
 }

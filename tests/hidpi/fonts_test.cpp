@@ -43,7 +43,7 @@ class Fonts : public UiTest {
     board_->Game().ShowScore();
     board_->findChild<QLabel*>("LaPause")->show();
     std::vector<QPointer<QWidget>> windows = {board_.get(), new TfrmDepart(), new TfrmGameOver(), new TfrmAide(),
-                                              new TfrmAPropos(), new TfrmMeilleurScore("Anne", *board_)};
+                                              new TfrmAPropos(), new TfrmMeilleurScore("Anne", 120, 1, *board_)};
     for (QWidget* window : windows) {
       if (window != board_.get()) owned_.emplace_back(window);
       window->show();

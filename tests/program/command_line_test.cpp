@@ -85,7 +85,7 @@ TEST_P(CommandLineTest, AsksForWhatItSays) {
     EXPECT_FALSE(parsed.display.has_value());
   }
   if (line.named) {
-    EXPECT_NE(parsed.refusal.find(std::string("« ") + line.named + " »"), std::string::npos) << parsed.refusal;
+    EXPECT_NE(parsed.refusal.find(std::string("« ") + line.named + " »"), std::string::npos) << parsed.refusal;
     const std::string refusal = ui::refusalLine(parsed);
     EXPECT_EQ(refusal.find('\n'), refusal.size() - 1) << "one line: " << refusal;
   } else {

@@ -19,7 +19,7 @@ source "$(dirname "$0")/run_without_display.sh"
 
 run help -- --help
 [ "$status" -eq 0 ] || fail "--help ended with status $status: $(cat "$work/help.err")"
-head -1 "$work/help.out" | grep -q '^Utilisation : jeu-du-serpent ' || fail "--help printed: $(cat "$work/help.out")"
+head -1 "$work/help.out" | grep -q '^Utilisation : jeu-du-serpent ' || fail "--help printed: $(cat "$work/help.out")"
 grep -q -- '-platform' "$work/help.out" || fail "--help does not name -platform"
 [ ! -s "$work/help.err" ] || fail "--help wrote on standard error: $(cat "$work/help.err")"
 
@@ -43,8 +43,8 @@ for case in "${refused[@]}"; do
   [ "$status" -eq 2 ] || fail "$name ($arguments): status $status, not 2: $(cat "$work/$name.err")"
   [ ! -s "$work/$name.out" ] || fail "$name: standard output has: $(cat "$work/$name.out")"
   [ "$(lines "$work/$name.err")" -eq 1 ] || fail "$name: not one line on standard error: $(cat "$work/$name.err")"
-  grep -qF "« $quoted »" "$work/$name.err" || fail "$name: the line does not quote $quoted: $(cat "$work/$name.err")"
-  grep -q 'utilisation : jeu-du-serpent' "$work/$name.err" || fail "$name: no usage: $(cat "$work/$name.err")"
+  grep -qF "« $quoted »" "$work/$name.err" || fail "$name: the line does not quote $quoted: $(cat "$work/$name.err")"
+  grep -q 'utilisation : jeu-du-serpent' "$work/$name.err" || fail "$name: no usage: $(cat "$work/$name.err")"
 done
 
 # Qt's options start the game; it is up once it answers the session's signals (which it sets

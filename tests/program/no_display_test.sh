@@ -19,10 +19,10 @@ source "$(dirname "$0")/run_without_display.sh"
 cases=(
   "nothing|ni X (DISPLAY) ni Wayland|--"
   "wayland-named-without-socket|ni X (DISPLAY) ni Wayland|WAYLAND_DISPLAY=wayland-7 --"
-  "unknown-platform-variable|« bogus »|QT_QPA_PLATFORM=bogus --"
-  "unknown-platform-option|« bogus »|-- -platform bogus"
-  "x-named-without-server|« xcb »|-- -platform xcb"
-  "dead-x-display|« :97 »|DISPLAY=:97 --"
+  "unknown-platform-variable|« bogus »|QT_QPA_PLATFORM=bogus --"
+  "unknown-platform-option|« bogus »|-- -platform bogus"
+  "x-named-without-server|« xcb »|-- -platform xcb"
+  "dead-x-display|« :97 »|DISPLAY=:97 --"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r name said words <<<"$case"
@@ -33,7 +33,7 @@ $(cat "$work/$name.err")"
   [ ! -s "$work/$name.out" ] || fail "$name: standard output has: $(cat "$work/$name.out")"
   [ "$(lines "$work/$name.err")" -eq 1 ] || fail "$name: not one line on standard error:
 $(cat "$work/$name.err")"
-  grep -q "^jeu-du-serpent : .*fenêtres\.$" "$work/$name.err" || fail "$name: not the game's line: $(cat "$work/$name.err")"
+  grep -q "^jeu-du-serpent : .*fenêtres\.$" "$work/$name.err" || fail "$name: not the game's line: $(cat "$work/$name.err")"
   grep -qF "$said" "$work/$name.err" || fail "$name: the line does not say '$said': $(cat "$work/$name.err")"
   clean_output "$name"
 done
@@ -41,7 +41,7 @@ done
 run diagnostics QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=bogus --
 [ "$status" -eq 1 ] || fail "diagnostics: status $status, not 1: $(cat "$work/diagnostics.err")"
 grep -q 'bogus' <(head -n -1 "$work/diagnostics.err") || fail "diagnostics: Qt's lines were dropped: $(cat "$work/diagnostics.err")"
-tail -1 "$work/diagnostics.err" | grep -q '^jeu-du-serpent : .*« bogus »' ||
+tail -1 "$work/diagnostics.err" | grep -q '^jeu-du-serpent : .*« bogus »' ||
   fail "diagnostics: the game's line is not the last: $(cat "$work/diagnostics.err")"
 clean_output diagnostics
 

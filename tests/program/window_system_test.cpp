@@ -154,14 +154,14 @@ TEST_F(DisplayEnvironmentTest, TheCommandLinesDisplayCountsAsDisplayDoes) {
 TEST(WindowSystemFailureTest, EachFailureIsOneFrenchLineNamingWhatFailed) {
   const DisplayEnvironment environment{"bogus", ":7", false};
   const std::pair<WindowSystemChoice, const char*> expectations[] = {
-      {WindowSystemChoice::AsChosen, "« bogus »"},
-      {WindowSystemChoice::X11, "« :7 »"},
+      {WindowSystemChoice::AsChosen, "« bogus »"},
+      {WindowSystemChoice::X11, "« :7 »"},
       {WindowSystemChoice::AsQtChooses, "Wayland"},
       {WindowSystemChoice::NoDisplay, "DISPLAY"},
   };
   for (const auto& [choice, named] : expectations) {
     const std::string line = ui::windowSystemFailureLine(choice, environment);
-    EXPECT_TRUE(line.starts_with("jeu-du-serpent : ")) << line;
+    EXPECT_TRUE(line.starts_with("jeu-du-serpent : ")) << line;
     EXPECT_NE(line.find(named), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
     EXPECT_NE(line.find("fenêtres"), std::string::npos) << line;

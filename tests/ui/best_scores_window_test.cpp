@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -30,6 +32,7 @@
 #include "tests/support/ui_test.h"
 #include "tests/ui/name_samples.h"
 #include "ui/best_score_file.h"
+#include "ui/player_name.h"
 #include "ui/ufrmMeilleurScore.h"
 #include "ui/ufrmplateau.h"
 
@@ -38,6 +41,14 @@ namespace {
 
 using test_support::childNamed;
 using test_support::UiTest;
+
+// Where the tests leave the pictures of what they lay out, to be looked at: beside the tests'
+// program, in the build tree.
+QString picturesFolder() {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+  QDir().mkpath(folder);
+  return folder;
+}
 
 // Types the text into the widget a code point at a time, as a keyboard does: an emoji is one key,
 // an accent typed apart is a key of its own.
@@ -149,9 +160,9 @@ TEST_F(BestScoresTest, TheTableIsReadOnceTheFirstFrameIsUpNotBefore) {
 TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNextRun) {
   scoreAndDie(2, [&](TfrmMeilleurScore& window) {
     EXPECT_EQ(window.windowTitle(), "Meilleur score");
-    // Two lines that break where a reader would, the exclamation mark kept by its word.
-    EXPECT_EQ(childNamed<QLabel>(window, "Label1").text(), "Bravo\u00a0! Votre score entre au tableau\ndes meilleurs scores.");
-    EXPECT_EQ(childNamed<QLabel>(window, "Label2").text(), "Votre nom :");
+    EXPECT_EQ(childNamed<QLabel>(window, "Label1").text(),
+              "Bravo\u202F! Votre score de 20\u00A0points prend la 1\u02B3\u1D49\u00A0place des meilleurs scores.");
+    EXPECT_EQ(childNamed<QLabel>(window, "Label2").text(), "Votre nom\u00A0:");
     auto& name = childNamed<QLineEdit>(window, "EdNom");
     EXPECT_EQ(name.text(), "Anne");
     EXPECT_EQ(name.selectedText(), "Anne") << "typing replaces it";
@@ -183,6 +194,41 @@ TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNext
   EXPECT_EQ(shown("LaHScore2"), "10");
 }
 
+struct RecordSentence {
+  std::int32_t score;
+  std::size_t place;
+  const char* sentence;
+};
+
+// In French typography: U+202F before "!" and between groups of digits, U+00A0 holding "points"
+// and "place" to their numbers; the ordinal's letters raised.
+TEST_F(BestScoresTest, TheNameWindowSaysTheScoreAndThePlaceItTakesOnTwoLinesAboveTheField) {
+  const RecordSentence cases[] = {
+      {20, 0, "Bravo\u202F! Votre score de 20\u00A0points prend la 1\u02B3\u1D49\u00A0place des meilleurs scores."},
+      {120, 1, "Bravo\u202F! Votre score de 120\u00A0points prend la 2\u1D49\u00A0place des meilleurs scores."},
+      {1250, 4, "Bravo\u202F! Votre score de 1\u202F250\u00A0points prend la 5\u1D49\u00A0place des meilleurs scores."},
+      {2147483647, 2,
+       "Bravo\u202F! Votre score de 2\u202F147\u202F483\u202F647\u00A0points prend la 3\u1D49\u00A0place des meilleurs "
+       "scores."},
+  };
+  for (const RecordSentence& record : cases) {
+    SCOPED_TRACE(record.score);
+    TfrmMeilleurScore window("Anne", record.score, record.place, board());
+    window.show();
+    const QLabel& sentence = childNamed<QLabel>(window, "Label1");
+    EXPECT_EQ(sentence.text(), QString::fromUtf8(record.sentence));
+    const QFontMetrics metrics(sentence.font());
+    const QRect lines = metrics.boundingRect(QRect(0, 0, sentence.width(), 1000), Qt::TextWordWrap, sentence.text());
+    EXPECT_LT(lines.height(), 3 * metrics.lineSpacing()) << "more than two lines";
+    EXPECT_LE(lines.height(), sentence.height()) << "cut at the bottom";
+    EXPECT_LT(sentence.geometry().bottom(), childNamed<QLineEdit>(window, "EdNom").geometry().top());
+    EXPECT_LE(sentence.geometry().right(), window.width() - sentence.x());
+    EXPECT_TRUE(window.grab().save(picturesFolder() + QStringLiteral("/name-window-%1-at-ratio-%2.png")
+                                       .arg(record.score)
+                                       .arg(window.devicePixelRatio())));
+  }
+}
+
 TEST_F(BestScoresTest, EscOrTheCloseBoxKeepTheRecordUnderThePrefilledName) {
   const std::pair<const char*, std::function<void(TfrmMeilleurScore&)>> closings[] = {
       {"Esc", [](TfrmMeilleurScore& window) {
@@ -201,24 +247,126 @@ TEST_F(BestScoresTest, EscOrTheCloseBoxKeepTheRecordUnderThePrefilledName) {
   EXPECT_TRUE(scoresFile().startsWith("Anne 10\r\nAnne 10\r\nAAAAA 0\r\n"));
 }
 
-TEST_F(BestScoresTest, ANameTooLongForItsLabelIsCutWithAnEllipsisBeforeTheScore) {
-  scoreAndDie(1, [](TfrmMeilleurScore& window) {
-    type(childNamed<QLineEdit>(window, "EdNom"), QStringLiteral("WWWWWWWWWWWWWWW"));
-    QTest::keyClick(&childNamed<QLineEdit>(window, "EdNom"), Qt::Key_Return);
+// ---- Every name the field takes shows whole in the panel ---------------------------------------
+
+using namespace name_samples;
+
+// Checks that each name label shows its entry's name whole: all of it, on one line or two, each
+// line within the room before the score's column, the rows apart, inside the panel.
+void expectWholeNames(const QWidget& board, const std::array<QString, game::kBestScoreCount>& names) {
+  const QWidget& panel = childNamed<QWidget>(board, "PaAfficherHiScore");
+  QRect above;
+  for (std::size_t row = 0; row < names.size(); ++row) {
+    const std::string number = std::to_string(row + 1);
+    const QLabel& label = childNamed<QLabel>(board, ("LaNomHScore" + number).c_str());
+    const QLabel& score = childNamed<QLabel>(board, ("LaHScore" + number).c_str());
+    SCOPED_TRACE(names[row].toStdString());
+    EXPECT_EQ(QString(label.text()).remove(QChar('\n')), names[row]) << label.text().toStdString();
+    EXPECT_TRUE(label.toolTip().isEmpty()) << "a name shown whole needs no tooltip";
+    const QStringList lines = label.text().split(QChar('\n'));
+    EXPECT_LE(lines.size(), 2);
+    const QFontMetrics metrics(label.font());
+    for (const QString& line : lines) {
+      EXPECT_LT(label.x() + metrics.horizontalAdvance(line.trimmed()), score.x()) << line.toStdString();
+    }
+    EXPECT_GE(label.height(), metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, label.text()).height());
+    EXPECT_TRUE(panel.rect().contains(label.geometry())) << "outside the panel";
+    EXPECT_GT(label.geometry().top(), above.bottom()) << "runs into the row above";
+    EXPECT_GE(label.font().pixelSize(), 7) << "too small to read";
+    above = label.geometry();
+  }
+}
+
+struct WideNames {
+  const char* what;
+  std::array<QString, game::kBestScoreCount> names;
+};
+void PrintTo(const WideNames& names, std::ostream* out) { *out << names.what; }
+
+class WideNamesTest : public BestScoresTest, public ::testing::WithParamInterface<WideNames> {
+ protected:
+  void openWithTable(const std::array<QString, game::kBestScoreCount>& names) {
+    ASSERT_TRUE(QDir().mkpath(dataHome_.path() + "/jeu-du-serpent"));
+    QFile file(scoresPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (std::size_t row = 0; row < names.size(); ++row) {
+      file.write((row ? "\r\n" : "") + names[row].toUtf8() + " " + QByteArray::number(50 - 10 * int(row)));
+    }
+    file.close();
+    openBoard();
+  }
+};
+
+TEST_P(WideNamesTest, ShowWholeInThePanel) {
+  for (const QString& name : GetParam().names) {
+    ASSERT_EQ(fittedName(name), name) << name.toStdString() << " is not a name the field takes";
+  }
+  openWithTable(GetParam().names);
+  // The panel shows once a game has begun.
+  childNamed<QAction>(board(), "Nouveau1").trigger();
+  clock.runUntil([this] { return board().Game().TimerSnake.Enabled(); });
+  ASSERT_TRUE(childNamed<QWidget>(board(), "PaAfficherHiScore").isVisible());
+  expectWholeNames(board(), GetParam().names);
+  // To be looked at: the board with the whole table, at the ratio the test runs at.
+  const QString picture = picturesFolder() + QStringLiteral("/best-scores-%1-at-ratio-%2.png")
+                              .arg(QString::fromLatin1(GetParam().what).replace(' ', '-'))
+                              .arg(board().devicePixelRatio());
+  EXPECT_TRUE(board().grab().save(picture));
+}
+
+const QString kCjk = QStringLiteral("\u65E5\u672C\u8A9E\u306E\u540D\u524D\u304C\u3044\u3061\u3070\u3093\u9577\u3044\u3067\u3059");
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WideNamesTest,
+    ::testing::Values(
+        WideNames{"wide Latin capitals",
+                  {QStringLiteral("WWWWWWWWWWWWWWW"), QStringLiteral("MMMMMMMMMMMMMMM"), QStringLiteral("ABCDEFGHIJKLMNO"),
+                   QStringLiteral("\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6\u00C6"),
+                   QStringLiteral("@@@@@@@@@@@@@@@")}},
+        WideNames{"emoji and CJK",
+                  {times(kSnake, 15), kCjk, times(kThumbUpMedium, 7), times(kFamily, 2) + kSnake,
+                   times(kHangulSyllable, 15)}},
+        WideNames{"other scripts and fullwidth",
+                  {times(QStringLiteral("\u0416"), 15), times(QStringLiteral("\u03A9"), 15),
+                   times(QStringLiteral("\uFF37"), 15), times(QStringLiteral("\u0634"), 15),
+                   QStringLiteral("W W W W W W W W")}},
+        WideNames{"the widest characters the field takes",
+                  {times(QStringLiteral("\u2031"), 14), times(QStringLiteral("\u27F7"), 15),
+                   times(QStringLiteral("\u22D8"), 15), times(QStringLiteral("\u2A0C"), 15),
+                   times(QStringLiteral("\u2014"), 15)}},
+        WideNames{"spaces where a line may break",
+                  {QStringLiteral("WWWWWWW WWWWWWW"), QStringLiteral("M MMMMMMMMMMMMM"), QStringLiteral("Jean-Pierre Roy"),
+                   QStringLiteral("Marie Curie"), QStringLiteral("MMMMMMMMMMMMM M")}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
+
+TEST_F(WideNamesTest, AnOrdinaryNameKeepsThePanelsFontAndPlaceAfterAWideOneStoodThere) {
+  const QLabel& first = childNamed<QLabel>(board(), "LaNomHScore1");
+  const QFont panelFont = first.font();
+  const QRect designed = first.geometry();
+  openWithTable({QStringLiteral("WWWWWWWWWWWWWWW"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                 QStringLiteral("E")});
+  const QLabel& wide = childNamed<QLabel>(board(), "LaNomHScore1");
+  EXPECT_TRUE(wide.text().contains(QChar('\n')) || wide.font() != panelFont) << "not laid out apart";
+  scoreAndDie(6, [](TfrmMeilleurScore& window) {
+    auto& field = childNamed<QLineEdit>(window, "EdNom");
+    type(field, QStringLiteral("Zo\u00E9"));
+    QTest::keyClick(&field, Qt::Key_Return);
   });
   const QLabel& name = childNamed<QLabel>(board(), "LaNomHScore1");
-  const QLabel& score = childNamed<QLabel>(board(), "LaHScore1");
-  EXPECT_TRUE(name.text().endsWith(QChar(0x2026))) << name.text().toStdString();
-  EXPECT_TRUE(name.text().startsWith("WWW"));
-  EXPECT_LT(name.geometry().right(), score.geometry().left());
-  EXPECT_LE(name.fontMetrics().horizontalAdvance(name.text()), score.x() - name.x());
-  EXPECT_EQ(name.toolTip(), "WWWWWWWWWWWWWWW");
-  EXPECT_TRUE(scoresFile().startsWith("WWWWWWWWWWWWWWW 10\r\n")) << "the file keeps the whole name";
+  EXPECT_EQ(name.text(), QStringLiteral("Zo\u00E9"));
+  EXPECT_EQ(name.font(), panelFont);
+  EXPECT_EQ(name.geometry().topLeft(), designed.topLeft());
+  expectWholeNames(board(), {QStringLiteral("Zo\u00E9"), QStringLiteral("WWWWWWWWWWWWWWW"), QStringLiteral("B"),
+                             QStringLiteral("C"), QStringLiteral("D")});
 }
 
 // ---- The name as the player counts it ----------------------------------------------------------
-
-using namespace name_samples;
 
 struct TypedName {
   const char* what;
@@ -237,11 +385,8 @@ TEST_P(NameTypedTest, IsTakenWholeCharactersAtATimeUpToTheLimitAndStoredAsShown)
     EXPECT_EQ(field.text(), GetParam().field) << field.text().toStdString();
     QTest::keyClick(&field, Qt::Key_Return);
   });
-  // A name too wide for its label shows whole in the tooltip.
-  const auto shownName = [this] {
-    const QLabel& label = childNamed<QLabel>(board(), "LaNomHScore1");
-    return label.toolTip().isEmpty() ? label.text() : label.toolTip();
-  };
+  // A wide name may show on two lines.
+  const auto shownName = [this] { return childNamed<QLabel>(board(), "LaNomHScore1").text().remove(QChar('\n')); };
   EXPECT_EQ(shownName(), GetParam().stored);
   EXPECT_EQ(scoresFile(), GetParam().stored.toUtf8() + " 10\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
   openBoard();
@@ -312,6 +457,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedName{"a paste loses its controls and bidirectional controls",
                   [](QLineEdit& field) { paste(field, QStringLiteral("Zo\u202E\te\u0301\u2066")); },
                   QStringLiteral("Zo\u00E9"), QStringLiteral("Zo\u00E9")},
+        // U+2031, the widest character of the fonts the game installs: seven of it hold a line
+        // at the smallest size, so the fifteenth would make a name that no longer shows whole.
+        TypedName{"a character that would not let the name show whole in the panel is refused",
+                  [](QLineEdit& field) { type(field, times(QStringLiteral("\u2031"), 15)); },
+                  times(QStringLiteral("\u2031"), 14), times(QStringLiteral("\u2031"), 14)},
+        TypedName{"a paste keeps what shows whole in the panel",
+                  [](QLineEdit& field) { paste(field, times(QStringLiteral("\u2031"), 15)); },
+                  times(QStringLiteral("\u2031"), 14), times(QStringLiteral("\u2031"), 14)},
         TypedName{"spaces at the ends stay in the field and are trimmed from the name",
                   [](QLineEdit& field) { type(field, QStringLiteral(" Zo\u00E9  ")); }, QStringLiteral(" Zo\u00E9  "),
                   QStringLiteral("Zo\u00E9")}),

@@ -12,11 +12,13 @@
 #include <cctype>
 #include <iterator>
 #include <random>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "game/best_scores.h"
 #include "tests/ui/name_samples.h"
+#include "ui/name_unicode.h"
 
 namespace ui::testing {
 namespace {
@@ -50,6 +52,16 @@ TEST_P(FittedName, IsNfcWholeCharactersWithinTheLimitAndStoredAsItIs) {
     const std::string stored = name.toStdString();
     EXPECT_TRUE(game::IsValidName(stored));
     EXPECT_EQ(game::CleanName(stored, "x"), stored) << "the table's cleaning leaves it as it is";
+    EXPECT_EQ(game::ReadStoredName(stored, unicodeText()), stored) << "the reader reads it back as it is";
+  }
+  // One rule for what is typed and what is read: the typed text, stored as it stands, reads as the
+  // name the field gives, or makes the table unreadable when the field would have had to cut it.
+  const std::u32string whole = game::NameOf(codePointsOf(GetParam().typed), unicodeText());
+  const std::optional<std::string> read = game::ReadStoredName(textOf(codePointsOf(GetParam().typed)).toStdString(), unicodeText());
+  if (game::IsAcceptableName(whole)) {
+    EXPECT_EQ(read, name.toStdString());
+  } else {
+    EXPECT_EQ(read, std::nullopt);
   }
 }
 
@@ -95,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("Marie")},
         FitCase{"a space at the cut trimmed", kFourteen + " OPQ", kFourteen},
         FitCase{"spaces in front do not count", QStringLiteral("     ") + kFourteen + "OP", kFourteen + "O"},
-        FitCase{"nothing but spaces and controls gives nothing", QStringLiteral(" \t\u202E\uFEFF "), QString()}),
+        FitCase{"nothing but spaces and controls gives nothing", QStringLiteral(" \t\u202E\uFEFF "), QString()},
+        FitCase{"no-break spaces trimmed", QStringLiteral("\u00A0\u202FMarie\u00A0"), QStringLiteral("Marie")},
+        FitCase{"8 decomposed e acute are 8", times(kDecomposedE, 8), times(kComposedE, 8)}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name) {

@@ -65,7 +65,7 @@ void applyPicture(QLabel& label) {
   const std::span<const std::uint8_t> data = findResource(kPictureResource, std::string_view(resourceName.constData(), static_cast<std::size_t>(resourceName.size())));
   QPixmap picture;
   if (!picture.loadFromData(data.data(), static_cast<uint>(data.size()), "BMP")) {
-    throw EInvalidGraphic("Image bitmap incorrecte : " + resourceName.toStdString());
+    throw EInvalidGraphic("Image bitmap incorrecte : " + resourceName.toStdString());
   }
   label.setPixmap(picture);
   label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
