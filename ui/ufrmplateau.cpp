@@ -14,7 +14,7 @@
 #include "game/uPictures.h"
 #include "platform/core/dispatch.h"
 #include "platform/core/key_codes.h"
-#include "platform/qt/activation.h"
+#include "platform/desktop/window_system.h"
 #include "platform/qt/draw_grid.h"
 #include "platform/qt/first_paint.h"
 #include "platform/qt/form.h"
@@ -28,6 +28,17 @@
 #include "ui/ufrmGameOver.h"
 #include "ui/ufrmMeilleurScore.h"
 #include "ui_frmplateau.h"
+
+namespace {
+
+// The player has turned to another program, or none of the program's windows has the keyboard
+// and the desktop cannot tell where it is.
+bool playerAway() {
+  const platform::KeyboardHolder holder = platform::windowSystem().keyboardHolder();
+  return holder == platform::KeyboardHolder::AnotherProgram || holder == platform::KeyboardHolder::CannotTell;
+}
+
+}  // namespace
 
 QRect Tfrmplateau::DesignedGeometry() {
   // The menu bar's height with the window's 11-pixel font, the same at every density.
@@ -80,7 +91,7 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
     if (state == Qt::ApplicationActive) return;
     QMetaObject::invokeMethod(this, [this] { platform::dispatch([this] { followTheKeyboard(); }); }, Qt::QueuedConnection);
   });
-  platform::whenTheKeyboardMoves(*this, [this] { platform::dispatch([this] { followTheKeyboard(); }); });
+  platform::windowSystem().whenTheKeyboardMoves(*this, [this] { platform::dispatch([this] { followTheKeyboard(); }); });
 
   FormCreate();
   // The first frame is the menu bar over an empty board; the rest waits until it is on the screen.
@@ -170,9 +181,9 @@ void Tfrmplateau::showOverBoard(QDialog& window) {
   // window: the arrows, P and Esc are the board's. Only when the program held the keyboard
   // throughout, though: a window shown or closed while another application has it leaves the
   // keyboard there. (The window, once closed, may be released already.)
-  const bool shownAtTheBoard = !platform::anotherProgramHasTheKeyboard();
+  const bool shownAtTheBoard = !playerAway();
   platform::showModal(window);
-  if (shownAtTheBoard && !platform::anotherProgramHasTheKeyboard()) platform::askForTheKeyboard(*this);
+  if (shownAtTheBoard && !playerAway()) platform::windowSystem().askForTheKeyboard(*this);
 }
 
 bool Tfrmplateau::gameUnderWay() const { return game_->TimerSnake.Enabled() || game_->TimerPause.Enabled(); }
@@ -180,7 +191,7 @@ bool Tfrmplateau::gameUnderWay() const { return game_->TimerSnake.Enabled() || g
 // The player has turned to another application: a running game waits for them, paused as P
 // pauses it, and goes on only with P.
 void Tfrmplateau::pauseWhileAway() {
-  if (platform::anotherProgramHasTheKeyboard() && game_->TimerSnake.Enabled()) game_->FormKeyDown(platform::kKeyP);
+  if (playerAway() && game_->TimerSnake.Enabled()) game_->FormKeyDown(platform::kKeyP);
 }
 
 // The keyboard has left the program's windows, or the window system's record of it has changed.
@@ -188,13 +199,13 @@ void Tfrmplateau::pauseWhileAway() {
 // to none), the topmost of the program's windows asks for it: the arrows, P and Esc are the
 // board's. With another program, the game waits for the player.
 void Tfrmplateau::followTheKeyboard() {
-  if (!platform::keyboardOnNoWindow()) {
+  if (platform::windowSystem().keyboardHolder() != platform::KeyboardHolder::NoWindow) {
     pauseWhileAway();
     return;
   }
   if (!isVisible()) return;
   QWidget* modal = QApplication::activeModalWidget();
-  platform::askForTheKeyboard(modal != nullptr ? *modal : *this);
+  platform::windowSystem().askForTheKeyboard(modal != nullptr ? *modal : *this);
 }
 
 void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
@@ -243,7 +254,7 @@ void Tfrmplateau::ShowGameOver() {
   TfrmGameOver window;
   // The game can end while another application has the keyboard (a game started just before
   // the player turned away): the window then comes up over it without taking the keyboard.
-  if (platform::anotherProgramHasTheKeyboard()) platform::showWithoutTakingFocus(window);
+  if (playerAway()) platform::showWithoutTakingFocus(window);
   showOverBoard(window);
 }
 
