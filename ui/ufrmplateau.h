@@ -33,6 +33,9 @@ class QRect;
 namespace platform {
 class TDrawGrid;
 }
+namespace ui {
+class KeyboardFollower;
+}
 
 class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
  public:
@@ -74,8 +77,6 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void showOverBoard(QDialog& window);
   // A game is running or paused.
   bool gameUnderWay() const;
-  void pauseWhileAway();
-  void followTheKeyboard();
   void drawPicture(QPainter& painter, const QPoint& at, const platform::Bitmap& picture) const;
 
   // BoardComponents
@@ -109,6 +110,9 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   // (-1: none), and after each segment the next one on its cell, both in the snake's order.
   std::array<std::int32_t, game::kBoardColumns * game::kBoardRows> firstOnCell_;
   std::vector<std::int32_t> nextOnCell_;
+  // Where the keyboard is: the game waits while the player is away, and the board takes the
+  // keyboard back between two of its windows.
+  ui::KeyboardFollower* keyboard_ = nullptr;
   bool placed_ = false;
   bool ready_ = false;
   std::function<void()> onReady_;

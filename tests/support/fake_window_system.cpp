@@ -83,6 +83,8 @@ std::optional<std::size_t> FakeWindowSystem::screenOf(const QWidget& window) {
 
 void FakeWindowSystem::addSquareIconsToEveryWindow(std::string_view name) { squareIcons.emplace_back(name); }
 
-void FakeWindowSystem::keepOutOfTaskBars(QWidget& window) { keptOutOfTaskBars.emplace_back(&window); }
+void FakeWindowSystem::keepOutOfTaskBars(QWidget& window) {
+  keptOutOfTaskBars.push_back(window.objectName().toStdString());
+}
 
 }  // namespace test_support

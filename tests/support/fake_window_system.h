@@ -46,9 +46,10 @@ class FakeWindowSystem final : public platform::WindowSystem {
   std::map<const QWidget*, QMargins> frames;
   // The screens the desktop has; none set: Qt's.
   std::optional<std::vector<platform::Screen>> screenList;
-  // The icon resources asked for every window, and the windows kept out of task bars.
+  // The icon resources asked for every window, and the object names of the windows kept out of
+  // task bars, as they were asked.
   std::vector<std::string> squareIcons;
-  std::vector<QPointer<QWidget>> keptOutOfTaskBars;
+  std::vector<std::string> keptOutOfTaskBars;
 
   platform::KeyboardHolder keyboardHolder() override;
   void askForTheKeyboard(QWidget& window) override;
