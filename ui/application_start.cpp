@@ -87,7 +87,7 @@ class StartMessages {
 ApplicationStart endWith(int exitStatus, const std::string& text, std::FILE* stream) {
   std::fputs(text.c_str(), stream);
   std::fflush(stream);
-  return {nullptr, exitStatus};
+  return {nullptr, exitStatus, std::nullopt, std::nullopt};
 }
 
 // Whether Qt is going to open its xcb platform: the first of the platforms named, before its options.

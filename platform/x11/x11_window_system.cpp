@@ -47,7 +47,7 @@ class X11WindowSystem::Keyboard final : private QAbstractNativeEventFilter {
     if (!activeWindow()) return false;
     const auto id = static_cast<xcb_window_t>(window.window()->winId());
     const std::uint32_t fromAnApplication = 1;
-    x_.sendToWindowManager(id, x_.atom("_NET_ACTIVE_WINDOW"), {fromAnApplication, lastUserTime(id), XCB_WINDOW_NONE},
+    x_.sendToWindowManager(id, activeWindowAtom_, {fromAnApplication, lastUserTime(id), XCB_WINDOW_NONE},
                            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
     return true;
   }
@@ -56,14 +56,16 @@ class X11WindowSystem::Keyboard final : private QAbstractNativeEventFilter {
   // The window manager's active window; none when no window manager keeps the record. From the
   // first look on, a change of it tells those who wait for the keyboard to move.
   std::optional<xcb_window_t> activeWindow() {
-    const xcb_atom_t active = x_.atom("_NET_ACTIVE_WINDOW");
-    if (active == XCB_ATOM_NONE) return std::nullopt;
+    if (activeWindowAtom_ == XCB_ATOM_NONE) {
+      activeWindowAtom_ = x_.atom("_NET_ACTIVE_WINDOW");
+      if (activeWindowAtom_ == XCB_ATOM_NONE) return std::nullopt;
+    }
     if (!watching_) {
       // Qt has the server report the root window's property changes.
       QCoreApplication::instance()->installNativeEventFilter(this);
       watching_ = true;
     }
-    return x_.value(x_.root(), active, XCB_ATOM_WINDOW);
+    return x_.value(x_.root(), activeWindowAtom_, XCB_ATOM_WINDOW);
   }
 
   // Qt keeps the time of the player's last action on a small window of its own, which the
@@ -97,12 +99,13 @@ class X11WindowSystem::Keyboard final : private QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (change->window == x_.root() && change->atom == x_.atom("_NET_ACTIVE_WINDOW")) moved_();
+    if (change->window == x_.root() && change->atom == activeWindowAtom_) moved_();
     return false;
   }
 
   XConnection& x_;
   std::function<void()> moved_;
+  xcb_atom_t activeWindowAtom_ = XCB_ATOM_NONE;
   bool watching_ = false;
 };
 

@@ -82,11 +82,18 @@ xcb_atom_t XConnection::existingAtom(const std::string& name) {
   return asked;
 }
 
+Reply<xcb_get_property_reply_t> XConnection::read(xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                                                  std::uint32_t longest, std::uint8_t format) {
+  Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, name, type, 0, longest), nullptr));
+  if (!reply || reply->type != type || reply->format != format) return nullptr;
+  return reply;
+}
+
 std::vector<std::uint32_t> XConnection::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
                                                  std::uint32_t longest) {
-  const Reply<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, name, type, 0, longest), nullptr));
-  if (!reply || reply->type != type || reply->format != 32) return {};
+  const Reply<xcb_get_property_reply_t> reply = read(window, name, type, longest, 32);
+  if (!reply) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
   return {values, values + reply->value_len};
 }
@@ -99,9 +106,8 @@ std::optional<std::uint32_t> XConnection::value(xcb_window_t window, xcb_atom_t 
 
 std::optional<QByteArray> XConnection::text(xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
                                             std::uint32_t longest) {
-  const Reply<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, name, type, 0, longest), nullptr));
-  if (!reply || reply->type != type || reply->format != 8) return std::nullopt;
+  const Reply<xcb_get_property_reply_t> reply = read(window, name, type, longest, 8);
+  if (!reply) return std::nullopt;
   return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                     xcb_get_property_value_length(reply.get()));
 }

@@ -67,6 +67,9 @@ class XConnection {
  private:
   XConnection(xcb_connection_t* connection, const xcb_screen_t& screen, bool owned);
   xcb_atom_t askAtom(const std::string& name, bool onlyIfItExists);
+  // The one reading of a property: none unless it is of that type and format.
+  Reply<xcb_get_property_reply_t> read(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t longest,
+                                       std::uint8_t format);
 
   xcb_connection_t* connection_;
   const xcb_screen_t& screen_;

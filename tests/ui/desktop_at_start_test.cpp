@@ -107,7 +107,9 @@ TEST_F(DesktopAtStartTest, AScaleTheUserGaveQtIsLeftToApplyAloneAndNothingIsAske
     const NumberedDesktop desktop(192, {2560, 1600}, kOpenbox);
     EXPECT_EQ(platform::fitWholeRatioToScreen(Tfrmplateau::DesignedGeometry(), desktop), std::nullopt);
     EXPECT_TRUE(desktop.framesAsked.empty());
-    if (std::string(name) != "QT_FONT_DPI") EXPECT_FALSE(qEnvironmentVariableIsSet("QT_FONT_DPI"));
+    if (std::string(name) != "QT_FONT_DPI") {
+      EXPECT_FALSE(qEnvironmentVariableIsSet("QT_FONT_DPI"));
+    }
     qunsetenv(name);
   }
 }
