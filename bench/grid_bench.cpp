@@ -15,6 +15,7 @@
 #include "platform/core/timer.h"
 #include "platform/qt/drawing/draw_grid.h"
 #include "platform/qt/drawing/fonts.h"
+#include "tests/support/fake_window_system.h"
 #include "tests/support/virtual_clock.h"
 #include "tests/support/virtual_modal_loop.h"
 #include "ui/ufrmplateau.h"
@@ -98,6 +99,8 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   platform::installFontSubstitutions();
+  test_support::FakeWindowSystem desktop;
+  const platform::ScopedWindowSystem installed(desktop);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/screen_density.h"
+#include "platform/x11/x_desktop_at_start.h"
 #include "ui/command_line.h"
 #include "ui/ufrmplateau.h"
 #include "ui/window_system.h"
@@ -86,7 +87,7 @@ class StartMessages {
 ApplicationStart endWith(int exitStatus, const std::string& text, std::FILE* stream) {
   std::fputs(text.c_str(), stream);
   std::fflush(stream);
-  return {nullptr, exitStatus};
+  return {nullptr, exitStatus, std::nullopt, std::nullopt};
 }
 
 // Whether Qt is going to open its xcb platform: the first of the platforms named, before its options.
@@ -116,13 +117,17 @@ ApplicationStart startApplication(int& argc, char* argv[]) {
   const WindowSystemChoice choice = chooseWindowSystem(environment);
   if (choice == WindowSystemChoice::NoDisplay) return endWith(1, windowSystemFailureLine(choice, environment), stderr);
   if (choice == WindowSystemChoice::X11) qputenv("QT_QPA_PLATFORM", "xcb");
+  const char* display = commandLine.display ? commandLine.display->c_str() : nullptr;
+  std::optional<QMargins> boardFrame;
+  // A display that does not answer is left to Qt, which then reports it.
   if (opensOnX(choice, environment)) {
-    platform::fitWholeRatioToScreen(Tfrmplateau::DesignedGeometry(),
-                                    commandLine.display ? commandLine.display->c_str() : nullptr);
+    if (const auto desktop = platform::x11::XDesktopAtStart::open(display)) {
+      boardFrame = platform::fitWholeRatioToScreen(Tfrmplateau::DesignedGeometry(), *desktop);
+    }
   }
 
   const StartMessages held(windowSystemFailureLine(choice, environment));
-  return {std::make_unique<QApplication>(argc, argv), 0};
+  return {std::make_unique<QApplication>(argc, argv), 0, commandLine.display, boardFrame};
 }
 
 }  // namespace ui

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QMargins>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ui {
 
@@ -15,6 +18,11 @@ struct ApplicationStart {
   // Null when the program ends here, with exitStatus.
   std::unique_ptr<QApplication> application;
   int exitStatus = 0;
+  // The display Qt was given on the command line; none: DISPLAY's.
+  std::optional<std::string> display;
+  // The frame the window manager said, before the application was made, that it draws around
+  // the board; none when it was not asked.
+  std::optional<QMargins> boardFrame;
 };
 
 // argc is kept by the application: it must outlive it.

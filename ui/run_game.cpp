@@ -15,7 +15,8 @@
 #include "platform/qt/application/qt_timer_backend.h"
 #include "platform/qt/screen_density.h"
 #include "platform/qt/application/termination.h"
-#include "platform/qt/window_icon.h"
+#include "platform/wayland/qt_window_system.h"
+#include "platform/x11/x11_window_system.h"
 #include "ui/application_start.h"
 #include "ui/best_score_file.h"
 #include "ui/ufrmplateau.h"
@@ -41,6 +42,12 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   platform::QtTimerBackend timers;
   platform::setApplicationTimerBackend(&timers);
   platform::installMessageBoxErrorHandler(QStringLiteral("Jeu du Serpent"));
+  // The desktop the windows ask: X11's where Qt has an X connection, else Qt's own answers.
+  std::unique_ptr<platform::x11::X11WindowSystem> x11 =
+      platform::x11::X11WindowSystem::ofApplication(start.display ? start.display->c_str() : nullptr);
+  platform::wayland::QtWindowSystem qtAlone;
+  platform::WindowSystem& desktop = x11 ? static_cast<platform::WindowSystem&>(*x11) : qtAlone;
+  const platform::ScopedWindowSystem installed(desktop);
 
   BestScoreFile bestScores;
   std::unique_ptr<Tfrmplateau> frmplateau;
@@ -51,10 +58,13 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
     platform::reportCurrentException();
     return 1;
   }
+  // The frame measured for the board before the application was made: its window takes it
+  // instead of asking the window manager again.
+  if (x11 && start.boardFrame) x11->frameMeasuredBefore(*frmplateau, *start.boardFrame);
   // Once the board is up and has read the scores: the icon's square renditions, and what became
   // of a file that could not be read.
-  frmplateau->OnReady([&bestScores] {
-    platform::addSquareIconsToEveryWindow("MAINICON");
+  frmplateau->OnReady([&bestScores, &desktop] {
+    desktop.addSquareIconsToEveryWindow("MAINICON");
     if (std::optional<std::string> notice = bestScores.TakeNotice()) platform::reportError(*notice);
   });
   if (beforeShow) beforeShow(*frmplateau);

@@ -3,12 +3,15 @@
 
 #include "ui/uDepart.h"
 
+#include "platform/desktop/window_system.h"
 #include "ui_frmDepart.h"
 
 TfrmDepart::TfrmDepart() : ui_(std::make_unique<Ui::frmDepart>()) {
   ui_->setupUi(this);
   LaDecompte = ui_->LaDecompte;
   platform::applyWindowDefinition(*this);
+  // A moment of the board's, not a window of its own.
+  platform::windowSystem().keepOutOfTaskBars(*this);
   setAttribute(Qt::WA_DeleteOnClose);
   FormCreate();
   Timer1.SetOnTimer([this] { Timer1Timer(); });  // counting from now on

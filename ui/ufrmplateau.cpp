@@ -3,16 +3,14 @@
 
 #include "ui/ufrmplateau.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
 #include "game/uPictures.h"
 #include "platform/core/dispatch.h"
 #include "platform/core/key_codes.h"
-#include "platform/qt/activation.h"
+#include "platform/desktop/window_system.h"
 #include "platform/qt/drawing/draw_grid.h"
 #include "platform/qt/input/menu_bar_keys.h"
 #include "platform/qt/input/virtual_keys.h"
@@ -20,6 +18,7 @@
 #include "platform/qt/windows/window_definition.h"
 #include "ui/best_score_name_layout.h"
 #include "ui/board_view.h"
+#include "ui/keyboard_follower.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
 #include "ui/ufrmApropos.h"
@@ -63,7 +62,7 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
     platform::dispatch([this] {
       GetReady();
       game_->Nouveau1Click();
-      pauseWhileAway();
+      keyboard_->pauseWhileAway();
     });
   });
   connect(ui_->Quitter1, &QAction::triggered, this, [this] { platform::dispatch([this] { Quitter1Click(); }); });
@@ -71,14 +70,8 @@ Tfrmplateau::Tfrmplateau(game::BestScoreStore* bestScores)
   connect(ui_->APropos1, &QAction::triggered, this, [this] { platform::dispatch([this] { APropos1Click(); }); });
   // An armed menu bar would take the arrows from the snake.
   new platform::MenuBarKeys(*this, [this] { return !gameUnderWay(); });
-  // Judged once the window system's news in hand is all in: between two windows of the program
-  // the keyboard can be with neither for a moment. And judged again whenever the window
-  // system's record of it changes meanwhile: from no window it can go to another program.
-  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) return;
-    QMetaObject::invokeMethod(this, [this] { platform::dispatch([this] { followTheKeyboard(); }); }, Qt::QueuedConnection);
-  });
-  platform::whenTheKeyboardMoves(*this, [this] { platform::dispatch([this] { followTheKeyboard(); }); });
+  keyboard_ = new ui::KeyboardFollower(
+      *this, [this] { return game_->TimerSnake.Enabled(); }, [this] { game_->FormKeyDown(platform::kKeyP); });
 
   FormCreate();
   // The first frame is the menu bar over an empty board; the rest waits until it is on the screen.
@@ -122,37 +115,13 @@ void Tfrmplateau::APropos1Click() {
   showOverBoard(window);
 }
 
-void Tfrmplateau::showOverBoard(QDialog& window) {
-  // Back to the board afterwards, whatever the window system does with the focus of a closed
-  // window: the arrows, P and Esc are the board's. Only when the program held the keyboard
-  // throughout, though: a window shown or closed while another application has it leaves the
-  // keyboard there. (The window, once closed, may be released already.)
-  const bool shownAtTheBoard = !platform::anotherProgramHasTheKeyboard();
-  platform::showModal(window);
-  if (shownAtTheBoard && !platform::anotherProgramHasTheKeyboard()) platform::askForTheKeyboard(*this);
-}
+// Back to the board afterwards, whatever the window system does with the focus of a closed
+// window: the arrows, P and Esc are the board's. Only when the player was at the board
+// throughout, though: a window shown or closed while another application has the keyboard leaves
+// it there.
+void Tfrmplateau::showOverBoard(QDialog& window) { keyboard_->showOverBoard(window); }
 
 bool Tfrmplateau::gameUnderWay() const { return game_->TimerSnake.Enabled() || game_->TimerPause.Enabled(); }
-
-// The player has turned to another application: a running game waits for them, paused as P
-// pauses it, and goes on only with P.
-void Tfrmplateau::pauseWhileAway() {
-  if (platform::anotherProgramHasTheKeyboard() && game_->TimerSnake.Enabled()) game_->FormKeyDown(platform::kKeyP);
-}
-
-// The keyboard has left the program's windows, or the window system's record of it has changed.
-// On no window at all (one of the program's windows has closed, and the window manager gave it
-// to none), the topmost of the program's windows asks for it: the arrows, P and Esc are the
-// board's. With another program, the game waits for the player.
-void Tfrmplateau::followTheKeyboard() {
-  if (!platform::keyboardOnNoWindow()) {
-    pauseWhileAway();
-    return;
-  }
-  if (!isVisible()) return;
-  QWidget* modal = QApplication::activeModalWidget();
-  platform::askForTheKeyboard(modal != nullptr ? *modal : *this);
-}
 
 void Tfrmplateau::keyPressEvent(QKeyEvent* event) {
   const std::uint16_t key = platform::virtualKeyOf(*event);
@@ -200,7 +169,7 @@ void Tfrmplateau::ShowGameOver() {
   TfrmGameOver window;
   // The game can end while another application has the keyboard (a game started just before
   // the player turned away): the window then comes up over it without taking the keyboard.
-  if (platform::anotherProgramHasTheKeyboard()) platform::showWithoutTakingFocus(window);
+  if (keyboard_->playerAway()) platform::showWithoutTakingFocus(window);
   showOverBoard(window);
 }
 

@@ -29,6 +29,9 @@ class QRect;
 namespace platform {
 class TDrawGrid;
 }
+namespace ui {
+class KeyboardFollower;
+}
 
 namespace ui {
 class BoardView;
@@ -73,8 +76,6 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   void showOverBoard(QDialog& window);
   // A game is running or paused.
   bool gameUnderWay() const;
-  void pauseWhileAway();
-  void followTheKeyboard();
 
   // BoardComponents
   void ShowGrid() override;
@@ -101,6 +102,9 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   game::BestScoreStore* bestScores_;
   std::unique_ptr<game::BoardGame> game_;
   std::unique_ptr<ui::BoardView> view_;
+  // Where the keyboard is: the game waits while the player is away, and the board takes the
+  // keyboard back between two of its windows.
+  ui::KeyboardFollower* keyboard_ = nullptr;
   bool placed_ = false;
   ui::DeferredReadiness readiness_;
 };

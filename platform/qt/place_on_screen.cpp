@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <optional>
 
-#include "platform/qt/frame_extents.h"
+#include "platform/desktop/window_system.h"
 #include "platform/qt/window_placement.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ QMargins frameBeforeShowing(QWidget& window) {
   if (handle == nullptr || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
   const QMargins known = handle->frameMargins();
   if (!known.isNull()) return known;
-  const std::optional<QMargins> answered = frameExtentsBeforeMapping(*handle);
+  const std::optional<QMargins> answered = windowSystem().frameBeforeMapping(window);
   if (!answered) return {};
   const qreal ratio = handle->devicePixelRatio();
   return {qRound(answered->left() / ratio), qRound(answered->top() / ratio), qRound(answered->right() / ratio),

@@ -6,11 +6,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <algorithm>
-#include <memory>
 #include <optional>
-
-#include "platform/qt/frame_extents.h"
-#include "platform/qt/x_desktop.h"
 
 namespace platform {
 
@@ -76,24 +72,21 @@ int fittingRatio(int largest, const QRect& designed, const QMargins& frame, cons
   return 1;
 }
 
-void fitWholeRatioToScreen(const QRect& board, const char* display) {
-  if (std::any_of(std::begin(kUsersScale), std::end(kUsersScale), qEnvironmentVariableIsSet)) return;
-  const std::unique_ptr<XDesktop> x = XDesktop::open(display);
-  if (!x) return;
-  const int desktopRatio = wholeRatioAt(x->dpi());
-  if (desktopRatio == 1) return;
+std::optional<QMargins> fitWholeRatioToScreen(const QRect& board, const DesktopAtStart& desktopAtStart) {
+  if (std::any_of(std::begin(kUsersScale), std::end(kUsersScale), qEnvironmentVariableIsSet)) return std::nullopt;
+  const int desktopRatio = wholeRatioAt(desktopAtStart.dotsPerInch());
+  if (desktopRatio == 1) return std::nullopt;
 
-  const Desktop desktop{x->monitors(), x->workArea()};
+  const Desktop desktop{desktopAtStart.monitors(), desktopAtStart.workArea()};
   int ratio = fittingRatio(desktopRatio, board, {}, desktop);
+  std::optional<QMargins> frame;
+  // Only a board that fits without its frame needs the frame measured.
   if (ratio > 1) {
-    // Only a board that fits without its frame needs the frame measured; the board's own
-    // window then takes this answer instead of asking again.
-    if (const std::optional<QMargins> frame = x->frameOfWindow(board.size() * ratio)) {
-      ratio = fittingRatio(ratio, board, *frame, desktop);
-      expectFrameOfMainWindow(*frame);
-    }
+    frame = desktopAtStart.frameOfWindow(board.size() * ratio);
+    if (frame) ratio = fittingRatio(ratio, board, *frame, desktop);
   }
   if (ratio < desktopRatio) qputenv("QT_FONT_DPI", QByteArray::number(kBaseDpi * ratio));
+  return frame;
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/desktop/desktop_at_start.h"
+
 namespace platform {
 
 // A fractional desktop scale rounds to a whole ratio: down below .75 (1.25 and 1.5 give 1),
@@ -21,18 +23,6 @@ void useWholeDevicePixelRatios();
 
 // The whole ratio a desktop density (dots per inch, 96 at a scale of 1) rounds to, at least 1.
 int wholeRatioAt(int dpi);
-
-// A monitor of the desktop, in device pixels.
-struct Monitor {
-  QRect geometry;
-  bool primary = false;
-};
-
-// The screens and the free area of a desktop, in device pixels.
-struct Desktop {
-  std::vector<Monitor> monitors;
-  std::optional<QRect> workArea;  // none: the whole of every monitor is free
-};
 
 // The monitor a top-level window designed at `designed` (logical pixels) opens on when drawn at
 // `ratio`, picked as Qt picks it: the primary (or the first, when none is) if its area in logical
@@ -46,14 +36,15 @@ const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors, const QRect
 // 1 when none does. The frame is the window manager's, in device pixels, the same at every ratio.
 int fittingRatio(int largest, const QRect& designed, const QMargins& frame, const Desktop& desktop);
 
-// On X, before the application object is made: the desktop's density, its monitors and free
-// area and, when the board could be drawn larger than at 1, the frame around it, read on the
-// display (null: DISPLAY); then, where the board at the desktop's ratio would not fit, Qt is told
-// the density of the largest ratio that fits (QT_FONT_DPI), so that it draws every window, and
-// its texts, as on a desktop of that scale. `board` is where the board's definition places it and
-// its size, menu bar included, in logical pixels. A scale or density the user gave Qt
-// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, ...) is left to apply alone; so is a
-// display that does not answer, which Qt then reports.
-void fitWholeRatioToScreen(const QRect& board, const char* display);
+// Before the application object is made, on a desktop that can be read so early (X): its
+// density, its monitors and free area and, when the board could be drawn larger than at 1, the
+// frame around it; then, where the board at the desktop's ratio would not fit, Qt is told the
+// density of the largest ratio that fits (QT_FONT_DPI), so that it draws every window, and its
+// texts, as on a desktop of that scale. `board` is where the board's definition places it and its
+// size, menu bar included, in logical pixels. A scale or density the user gave Qt
+// (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, ...) is left to apply alone. Returns the
+// frame measured, for the board's own window to take instead of asking again; none when it was
+// not measured.
+std::optional<QMargins> fitWholeRatioToScreen(const QRect& board, const DesktopAtStart& desktop);
 
 }  // namespace platform

@@ -7,7 +7,13 @@
 #   - a file in platform/core or game/ includes a Qt header,
 #   - a file in game/ includes one of platform/qt, ui/, tests/ or bench/,
 #   - a file in platform/ includes one of game/, ui/, tests/ or bench/,
-#   - a file of the program (platform/, game/, ui/) includes the test support or the benchmarks'.
+#   - a file of the program (platform/, game/, ui/) includes the test support or the benchmarks',
+#   - the desktop seam (platform/desktop) includes anything of the platform but the core, or a
+#     back end's header,
+#   - an X header (xcb, Xlib) is included outside the X11 room (platform/x11),
+#   - the Wayland and offscreen room (platform/wayland) reaches the X11 room, or the other way,
+#   - a file of the windows other than the program's main block (ui/run_game.cpp) and its start
+#     (ui/application_start.cpp) names a desktop's back end.
 #   check_includes.sh SOURCE_DIR
 set -euo pipefail
 source_dir=${1:?usage: check_includes.sh SOURCE_DIR}
@@ -35,6 +41,14 @@ report "the game model reaching above or beside it" "$(offending game 'platform/
 report "storage reaching the windows" "$(offending platform/storage 'platform/qt/|QtWidgets/|QtGui/|Q(Widget|Application|GuiApplication|Window)[>"]')"
 report "the platform reaching above it" "$(offending platform 'game/|ui/|tests/|bench/')"
 report "the program reaching test or benchmark code" "$(offending ui 'tests/|bench/')"
+
+x_headers='xcb/|X11/'
+report "the desktop seam reaching beyond the core" "$(offending platform/desktop 'platform/(qt|storage|x11|wayland)/')"
+report "an X header outside the X11 room" "$( (offending platform "$x_headers"; offending game "$x_headers"; offending ui "$x_headers") | grep -v '^platform/x11/' || true)"
+report "the X11 room reaching the Wayland room" "$(offending platform/x11 'platform/wayland/')"
+report "the Wayland room reaching the X11 room" "$(offending platform/wayland 'platform/x11/')"
+report "the back ends reaching the Qt half" "$(offending platform/x11 'platform/qt/'; offending platform/wayland 'platform/qt/')"
+report "a window naming a desktop" "$(offending ui 'platform/(x11|wayland)/' | grep -vE '^ui/(run_game|application_start)\.cpp:' || true)"
 
 if [ "$found" -ne 0 ]; then
   echo "FAILED: includes against the layers (ui -> game -> platform)" >&2

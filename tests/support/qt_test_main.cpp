@@ -3,7 +3,7 @@
 
 // The main of the test suites that make windows: a QApplication on Qt's offscreen platform (unless
 // the test's environment names another), scaled to the screen's density as the game is, the fonts
-// the windows ask for, then GoogleTest. The user's data folder is a fresh temporary one: no window
+// the windows ask for, the desktop as Qt alone tells it, then GoogleTest. The user's data folder is a fresh temporary one: no window
 // under test reads or writes a real home.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "platform/qt/drawing/fonts.h"
 #include "platform/qt/screen_density.h"
+#include "platform/wayland/qt_window_system.h"
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
   platform::useWholeDevicePixelRatios();
   QApplication application(argc, argv);
   platform::installFontSubstitutions();
+  platform::wayland::QtWindowSystem qtAlone;
+  const platform::ScopedWindowSystem desktop(qtAlone);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fixture of the tests that show windows: the application's timers and modal loop on one
-// virtual clock, errors recorded instead of shown, and the means to reach a window's parts.
+// virtual clock, a desktop the test drives, errors recorded instead of shown, and the means to
+// reach a window's parts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "platform/core/dispatch.h"
 #include "platform/core/timer.h"
+#include "tests/support/fake_window_system.h"
 #include "tests/support/virtual_clock.h"
 #include "tests/support/virtual_modal_loop.h"
 
@@ -35,11 +37,13 @@ class UiTest : public ::testing::Test {
   VirtualTime time;
   VirtualClock& clock = time.clock;
   VirtualModalLoop loop{clock};
+  FakeWindowSystem desktop;
   std::vector<std::string> reported;
   platform::ScopedErrorHandler recorder{[this](std::string_view message) { reported.emplace_back(message); }};
 
  private:
   ScopedModalLoop modalLoop_{loop};
+  platform::ScopedWindowSystem desktopInstalled_{desktop};
 };
 
 // Runs `action` at virtual time `at` (from now), from within whatever loop is running then.

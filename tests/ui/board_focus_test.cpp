@@ -12,20 +12,18 @@
 #include <memory>
 
 #include "platform/core/key_codes.h"
-#include "tests/support/window_activation.h"
 #include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
 
-using test_support::activateFromWindowSystem;
 using test_support::At;
 namespace {
 
 class BoardFocusTest : public BoardTest {
  protected:
   // Another application takes the keyboard, and the program's loop handles what follows.
-  static void turnAway() {
-    test_support::activateAnotherApplication();
+  void turnAway() {
+    desktop.activateAnotherApplication();
     QCoreApplication::processEvents();
   }
   bool running() { return game().TimerSnake.Enabled(); }
@@ -55,7 +53,7 @@ TEST_F(BoardFocusTest, AnotherApplicationTakingTheKeyboardPausesARunningGameUnti
   EXPECT_EQ(headColumn(), column);
 
   // Coming back is not enough: the player resumes with P.
-  activateFromWindowSystem(board);
+  desktop.activateFromWindowSystem(board);
   ASSERT_EQ(QGuiApplication::applicationState(), Qt::ApplicationActive);
   clock.advance(2000);
   EXPECT_TRUE(paused());
@@ -75,7 +73,7 @@ TEST_F(BoardFocusTest, WithNoGameRunningGoingAwayAndBackChangesNothing) {
     const bool wasBlinking = game().TimerPause.Enabled();
     turnAway();
     clock.advance(500);
-    activateFromWindowSystem(board);
+    desktop.activateFromWindowSystem(board);
     EXPECT_EQ(game().TimerSnake.Enabled(), wasRunning);
     EXPECT_EQ(game().TimerPause.Enabled(), wasBlinking);
   };
@@ -111,7 +109,7 @@ TEST_F(BoardFocusTest, AWindowClosedWhileAnotherApplicationHasTheKeyboardLeavesI
     action(entry).trigger();
     EXPECT_TRUE(keyboardElsewhere()) << "the board took the keyboard back";
     EXPECT_TRUE(paused());
-    activateFromWindowSystem(board);
+    desktop.activateFromWindowSystem(board);
     pressOnBoard(Qt::Key_P);
     EXPECT_TRUE(running());
   }
@@ -122,9 +120,9 @@ TEST_F(BoardFocusTest, AWindowClosedWhileAnotherApplicationHasTheKeyboardLeavesI
 // closes): no pause, and the board takes the keyboard. Another application taking it meanwhile
 // is turning away.
 TEST_F(BoardFocusTest, TheKeyboardLeftOnNoWindowAsAWindowOfTheGameClosesComesBackToTheBoard) {
-  const auto closeAndLeaveItOnNoWindow = [] {
+  const auto closeAndLeaveItOnNoWindow = [this] {
     QApplication::activeModalWidget()->close();
-    test_support::leaveTheKeyboardOnNoWindow();
+    desktop.leaveTheKeyboardOnNoWindow();
   };
   const auto keyboardOnTheBoard = [&] {
     QCoreApplication::processEvents();
@@ -139,7 +137,7 @@ TEST_F(BoardFocusTest, TheKeyboardLeftOnNoWindowAsAWindowOfTheGameClosesComesBac
       {"the countdown",
        [&] {
          startGame();
-         test_support::leaveTheKeyboardOnNoWindow();
+         desktop.leaveTheKeyboardOnNoWindow();
        }},
       {"help",
        [&] {
@@ -165,7 +163,7 @@ TEST_F(BoardFocusTest, TheKeyboardLeftOnNoWindowAsAWindowOfTheGameClosesComesBac
   SCOPED_TRACE("GAME OVER");
   clock.advance(3200 + 2000);  // to the wall, and the game-over window come and gone
   ASSERT_TRUE(grid().isHidden());
-  test_support::leaveTheKeyboardOnNoWindow();
+  desktop.leaveTheKeyboardOnNoWindow();
   EXPECT_TRUE(keyboardOnTheBoard());
   EXPECT_TRUE(reported.empty());
 }
@@ -174,7 +172,7 @@ TEST_F(BoardFocusTest, AnotherApplicationTakingTheKeyboardFromNoWindowPausesTheG
   startGame();
   frogAside();
   // The player clicks another application before the window manager hands the keyboard on.
-  test_support::leaveTheKeyboardOnNoWindow();
+  desktop.leaveTheKeyboardOnNoWindow();
   turnAway();
   EXPECT_TRUE(keyboardElsewhere()) << "the board took the keyboard from the other application";
   EXPECT_TRUE(paused());
@@ -186,12 +184,12 @@ TEST_F(BoardFocusTest, AnotherApplicationTakingTheKeyboardUnbeknownToQtPausesThe
   startGame();
   frogAside();
   const int column = headColumn();
-  test_support::anotherApplicationTakesTheKeyboardUntold();
+  desktop.anotherApplicationTakesTheKeyboardUntold();
   QCoreApplication::processEvents();
   EXPECT_TRUE(paused());
   clock.advance(2000);
   EXPECT_EQ(headColumn(), column);
-  activateFromWindowSystem(board);
+  desktop.activateFromWindowSystem(board);
   pressOnBoard(Qt::Key_P);
   EXPECT_TRUE(running());
 }
@@ -203,7 +201,7 @@ TEST_F(BoardFocusTest, AGameEndingWhileAwayShowsGameOverWithoutTakingTheKeyboard
     // keyboard back. Should it run on all the same (resumed by the program's own P), it ends
     // away from the player.
     std::unique_ptr<At> duringCountdown;
-    if (away) duringCountdown = std::make_unique<At>(clock, 1500, [] { turnAway(); });
+    if (away) duringCountdown = std::make_unique<At>(clock, 1500, [this] { turnAway(); });
     startGame();
     if (away) {
       EXPECT_TRUE(keyboardElsewhere()) << "the board took the keyboard back after the countdown";
@@ -232,7 +230,7 @@ TEST_F(BoardFocusTest, AGameEndingWhileAwayShowsGameOverWithoutTakingTheKeyboard
     if (away) {
       QCoreApplication::processEvents();
       EXPECT_NE(QGuiApplication::focusWindow(), board.windowHandle()) << "the board took the keyboard after the game over";
-      activateFromWindowSystem(board);
+      desktop.activateFromWindowSystem(board);
     }
   }
   EXPECT_TRUE(reported.empty());

@@ -17,7 +17,8 @@ namespace platform {
 QImage toImage(const Bitmap& bitmap);
 QPixmap toPixmap(const Bitmap& bitmap);
 // The picture of the icon resource of that name, its first colour image (the square renditions
-// beside it are window_icon.h's); a null icon when the program has none or it is unreadable.
+// beside it are the window system's: platform/desktop/window_system.h); a null icon when the
+// program has none or it is unreadable.
 QIcon iconResource(std::string_view name);
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/window_icon.h"
+#include "platform/x11/square_icons.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,9 +17,9 @@
 #include "platform/core/errors.h"
 #include "platform/core/icon_file.h"
 #include "platform/core/resources.h"
-#include "platform/qt/x_replies.h"
+#include "platform/x11/x_connection.h"
 
-namespace platform {
+namespace platform::x11 {
 
 namespace {
 
@@ -41,18 +40,19 @@ void giveBackPages(const std::uint8_t* from, const std::uint8_t* to) {
 
 class SquareIcons final : public QObject {
  public:
-  SquareIcons(xcb_connection_t* connection, std::vector<IconImage> squares)
-      : QObject(qGuiApp), connection_(connection), atom_(x_replies::atomNamed(connection, "_NET_WM_ICON")), squares_(std::move(squares)) {}
+  SquareIcons(XConnection& x, std::vector<IconImage> squares, QObject& owner)
+      : QObject(&owner), x_(x), atom_(x.atom("_NET_WM_ICON")), squares_(std::move(squares)) {}
 
   // Appends the squares to what Qt put in the window's property: per image its width and height,
   // then its pixels row by row from the top, each one 0xAARRGGBB.
   void addTo(QWindow& window) {
     if (atom_ == XCB_ATOM_NONE) return;
+    xcb_connection_t* connection = x_.connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     std::vector<std::uint32_t> request;
     request.reserve(kPixelsARequest);
     const auto send = [&] {
-      xcb_change_property(connection_, XCB_PROP_MODE_APPEND, id, atom_, XCB_ATOM_CARDINAL, 32,
+      xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom_, XCB_ATOM_CARDINAL, 32,
                           static_cast<std::uint32_t>(request.size()), request.data());
       request.clear();
     };
@@ -77,7 +77,7 @@ class SquareIcons final : public QObject {
       if (!request.empty()) send();
       giveBackPages(sent, end);
     }
-    xcb_flush(connection_);
+    xcb_flush(connection);
   }
 
  protected:
@@ -92,17 +92,14 @@ class SquareIcons final : public QObject {
   }
 
  private:
-  xcb_connection_t* connection_;
+  XConnection& x_;
   xcb_atom_t atom_;
   std::vector<IconImage> squares_;
 };
 
 }  // namespace
 
-void addSquareIconsToEveryWindow(std::string_view name) {
-  // The offscreen platform answers for X too, with no connection.
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
+void addSquareIconsToEveryWindow(XConnection& x, std::string_view name, QObject& owner) {
   std::vector<IconImage> squares;
   try {
     for (const IconImage& image : readIconImages(findResource(kIconResource, name), name)) {
@@ -114,11 +111,11 @@ void addSquareIconsToEveryWindow(std::string_view name) {
     return;
   }
   if (squares.empty()) return;
-  auto* icons = new SquareIcons(x11->connection(), std::move(squares));
+  auto* icons = new SquareIcons(x, std::move(squares), owner);
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
     if (window->handle() != nullptr) icons->addTo(*window);
   }
   qGuiApp->installEventFilter(icons);
 }
 
-}  // namespace platform
+}  // namespace platform::x11
