@@ -4,6 +4,7 @@
 #include "platform/qt/menu_bar_keys.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,13 +16,18 @@
 namespace platform {
 
 MenuBarKeys::MenuBarKeys(QMainWindow& window, std::function<bool()> loneAltArmsMenuBar)
-    : QObject(&window), window_(window), loneAltArmsMenuBar_(std::move(loneAltArmsMenuBar)) {
+    : QObject(&window), window_(window), menuBar_(window.menuBar()), loneAltArmsMenuBar_(std::move(loneAltArmsMenuBar)) {
   // The menu bar watches its window for the Alt key itself. The filter installed last sees the
   // window's events first, so this one comes before the menu bar's.
   window.installEventFilter(this);
+  menuBar_->installEventFilter(this);
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar_) {
+    if (event->type() == QEvent::FocusOut) keepTheKeyboardFromTheDisarmedBar(static_cast<QFocusEvent&>(*event));
+    return false;
+  }
   if (watched != &window_) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     // An Alt press arms the menu bar through its ShortcutOverride, which the menu bar then does
@@ -36,8 +42,19 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+// An armed menu bar holds the keyboard. When another window takes it (a window shown over the
+// bar, another application), the bar disarms but stays the window's keyboard holder for when the
+// window is back: then it would take every Esc as its own, to disarm, and a menu's letter as an
+// order to open it. The window itself holds it instead. Not when one of the bar's menus opens:
+// the keyboard comes back to the bar, still armed, when the menu closes.
+void MenuBarKeys::keepTheKeyboardFromTheDisarmedBar(const QFocusEvent& focusOut) {
+  if (focusOut.reason() == Qt::PopupFocusReason || window_.focusWidget() != menuBar_) return;
+  // The window does not have the keyboard now: this only names who gets it when it comes back.
+  window_.setFocus(focusOut.reason());
+}
+
 QAction* MenuBarKeys::menuOpenedBy(const QKeyEvent& key) const {
-  QList<QAction*> menus = window_.menuBar()->actions();
+  QList<QAction*> menus = menuBar_->actions();
   menus.removeIf([](const QAction* entry) { return entry->menu() == nullptr; });
   if (menus.isEmpty()) return nullptr;
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -54,7 +71,7 @@ QAction* MenuBarKeys::menuOpenedBy(const QKeyEvent& key) const {
 }
 
 void MenuBarKeys::open(QAction& menu) {
-  window_.menuBar()->setActiveAction(&menu);
+  menuBar_->setActiveAction(&menu);
   // Opened from the keyboard, the list shows its first entry selected.
   for (QAction* entry : menu.menu()->actions()) {
     if (!entry->isSeparator() && entry->isEnabled()) {

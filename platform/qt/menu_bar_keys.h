@@ -3,15 +3,18 @@
 
 // The desktop's keys for a main window's menu bar, whose titles carry no accelerator: F10 opens
 // the first menu, Alt with the first letter of a menu's title opens that menu, and a lone Alt
-// arms the menu bar (its keyboard navigation) only while the window allows it.
+// arms the menu bar (its keyboard navigation) only while the window allows it; and a bar disarmed
+// by another window taking the keyboard gives it back to its window.
 #pragma once
 
 #include <QObject>
 #include <functional>
 
 class QAction;
+class QFocusEvent;
 class QKeyEvent;
 class QMainWindow;
+class QMenuBar;
 
 namespace platform {
 
@@ -25,10 +28,13 @@ class MenuBarKeys final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void keepTheKeyboardFromTheDisarmedBar(const QFocusEvent& focusOut);
   QAction* menuOpenedBy(const QKeyEvent& key) const;
   void open(QAction& menu);
 
   QMainWindow& window_;
+  // Asked of the window once: once the window is going, asking would make a new one.
+  QMenuBar* const menuBar_;
   std::function<bool()> loneAltArmsMenuBar_;
 };
 

@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
+#include <vector>
 
 #include "platform/core/key_codes.h"
+#include "tests/support/window_activation.h"
 #include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
@@ -148,6 +150,57 @@ TEST_F(BoardKeysTest, F10AndAltFOpenFichierWithItsFirstEntrySelected) {
     }
   }
 }
+
+// An armed menu bar takes one Esc at most, to disarm; and a window shown over an armed bar (the
+// countdown, the help) gives the keys back to the board when it closes. Each case starts from a
+// lone Alt with no game under way and ends with the board's Esc, which ends the program.
+struct KeyStroke {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+struct ArmedBarCase {
+  const char* name;
+  std::vector<KeyStroke> keys;  // a window that waits for the player gets Return
+  std::uint32_t thenMs = 0;     // virtual time let pass afterwards
+  bool awayAndBack = false;     // then another application takes the keyboard; the player clicks the board
+};
+
+void PrintTo(const ArmedBarCase& armed, std::ostream* out) { *out << armed.name; }
+
+class ArmedMenuBarTest : public BoardKeysTest, public ::testing::WithParamInterface<ArmedBarCase> {};
+
+TEST_P(ArmedMenuBarTest, EscEndsTheProgramOnceTheBarHasHadItsOne) {
+  loop.setPlayer([](QDialog& waiting) {
+    QTest::keyClick(waiting.focusWidget() != nullptr ? waiting.focusWidget() : &waiting, Qt::Key_Return);
+  });
+  pressOnBoard(Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_NE(board.menuBar()->activeAction(), nullptr) << "the lone Alt armed the menu bar";
+  for (const KeyStroke& stroke : GetParam().keys) pressOnBoard(stroke.key, stroke.modifiers);
+  clock.advance(GetParam().thenMs);
+  if (GetParam().awayAndBack) {
+    test_support::activateAnotherApplication();
+    test_support::activateFromWindowSystem(board);
+  }
+  QCoreApplication::processEvents();  // the window system's answer to the board asking for the keyboard
+  ASSERT_TRUE(board.isVisible());
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, &board) << "the keys go to " << (focus != nullptr ? focus->metaObject()->className() : "no widget");
+  pressOnBoard(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(board.isVisible()) << "Esc did not reach the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromALoneAlt, ArmedMenuBarTest,
+    ::testing::Values(ArmedBarCase{"Esc", {{Qt::Key_Escape}}}, ArmedBarCase{"AltAgain", {{Qt::Key_Alt, Qt::AltModifier}}},
+                      ArmedBarCase{"CtrlN", {{Qt::Key_N, Qt::ControlModifier}}},
+                      ArmedBarCase{"CtrlNTwice", {{Qt::Key_N, Qt::ControlModifier}, {Qt::Key_N, Qt::ControlModifier}}},
+                      ArmedBarCase{"F1ThenReturn", {{Qt::Key_F1}}},
+                      ArmedBarCase{"DownThenReturnOnNouvellePartie", {{Qt::Key_Down}, {Qt::Key_Return}}},
+                      // Into the wall, GAME OVER and after.
+                      ArmedBarCase{"CtrlNThenAGameToItsEnd", {{Qt::Key_N, Qt::ControlModifier}}, 20000},
+                      ArmedBarCase{"AnotherApplicationAndBack", {}, 0, true}),
+    [](const ::testing::TestParamInfo<ArmedBarCase>& info) { return std::string(info.param.name); });
 
 // Every key-down counts, automatic repeats included, whatever the modifiers; the keypad's
 // arrows (Num Lock off) steer, its digits (Num Lock on) do nothing.
