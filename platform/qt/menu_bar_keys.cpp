@@ -4,6 +4,7 @@
 #include "platform/qt/menu_bar_keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -15,8 +16,11 @@
 
 namespace platform {
 
-MenuBarKeys::MenuBarKeys(QMainWindow& window, std::function<bool()> loneAltArmsMenuBar)
-    : QObject(&window), window_(window), menuBar_(window.menuBar()), loneAltArmsMenuBar_(std::move(loneAltArmsMenuBar)) {
+MenuBarKeys::MenuBarKeys(QMainWindow& window, std::function<bool()> keysMayArmTheMenuBar)
+    : QObject(&window),
+      window_(window),
+      menuBar_(window.menuBar()),
+      keysMayArmTheMenuBar_(std::move(keysMayArmTheMenuBar)) {
   // The menu bar watches its window for the Alt key itself. The filter installed last sees the
   // window's events first, so this one comes before the menu bar's.
   window.installEventFilter(this);
@@ -26,6 +30,7 @@ MenuBarKeys::MenuBarKeys(QMainWindow& window, std::function<bool()> loneAltArmsM
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
   if (watched == menuBar_) {
     if (event->type() == QEvent::FocusOut) keepTheKeyboardFromTheDisarmedBar(static_cast<QFocusEvent&>(*event));
+    if (event->type() == QEvent::FocusIn) keepTheBarFromArming(static_cast<QFocusEvent&>(*event));
     return false;
   }
   if (watched != &window_) return false;
@@ -33,7 +38,7 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
     // An Alt press arms the menu bar through its ShortcutOverride, which the menu bar then does
     // not see.
     const int key = static_cast<QKeyEvent*>(event)->key();
-    return (key == Qt::Key_Alt || key == Qt::Key_Meta) && !loneAltArmsMenuBar_();
+    return (key == Qt::Key_Alt || key == Qt::Key_Meta) && !keysMayArmTheMenuBar_();
   }
   if (event->type() != QEvent::KeyPress) return false;
   QAction* menu = menuOpenedBy(*static_cast<QKeyEvent*>(event));
@@ -51,6 +56,14 @@ void MenuBarKeys::keepTheKeyboardFromTheDisarmedBar(const QFocusEvent& focusOut)
   if (focusOut.reason() == Qt::PopupFocusReason || window_.focusWidget() != menuBar_) return;
   // The window does not have the keyboard now: this only names who gets it when it comes back.
   window_.setFocus(focusOut.reason());
+}
+
+// The bar takes the keyboard only to be armed: Esc closing one of its menus arms it, for the
+// arrows to go on to the next menu. While the window wants the arrows, the keyboard goes straight
+// back to the window, which disarms the bar: the menu has had its one Esc.
+void MenuBarKeys::keepTheBarFromArming(const QFocusEvent& focusIn) {
+  if (keysMayArmTheMenuBar_() || QApplication::activePopupWidget() != nullptr) return;
+  window_.setFocus(focusIn.reason());
 }
 
 QAction* MenuBarKeys::menuOpenedBy(const QKeyEvent& key) const {

@@ -107,9 +107,15 @@ paused_or_moving() {
 wait_for "the game paused or running after P's release" 5 paused_or_moving
 [ "$left_paused" -eq 0 ] || xdotool key p
 
-# The keypad's right arrow with Num Lock off turns the snake right.
+# The keypad's right arrow with Num Lock off turns the snake right, after a menu opened with F10
+# and closed with Esc: during a game the menu bar does not keep the arrows.
+xdotool key F10
+wait_for "F10 opening Fichier during the game" 5 menu_open
+xdotool key Escape
+wait_for "the menu closing" 5 menu_closed
 xdotool key KP_Right
 wait_for "the turn right on the keypad" 5 going_right_below_row_5_from "$column"
+menu_closed || fail "the right arrow after F10 and Esc opened a menu"
 cp "$shots/now.png" "$shots/02-keypad-right.png"
 wait_for "the game-over window" 10 game_over_shown
 wait_for "the game-over window closing" 6 game_over_gone

@@ -151,6 +151,37 @@ TEST_F(BoardKeysTest, F10AndAltFOpenFichierWithItsFirstEntrySelected) {
   }
 }
 
+// A menu closed by Esc leaves its bar armed, for the arrows to go on to another menu: during a
+// game the arrows are the snake's, F10 or Alt+F then Esc included.
+TEST_F(BoardKeysTest, AMenuClosedByEscDuringAGameLeavesTheArrowsToTheSnake) {
+  startGame();
+  frogAside();
+  const struct {
+    const char* name;
+    KeyDown opening;
+  } openings[] = {
+      {"F10", {Qt::Key_F10, "", kPlaceOfF10}},
+      {"Alt+F", {Qt::Key_F, "f", kPlaceOfF, Qt::AltModifier}},
+  };
+  for (const auto& o : openings) {
+    SCOPED_TRACE(o.name);
+    // The offscreen platform leaves no window active once a menu has closed; on X the board
+    // stays so.
+    test_support::activateFromWindowSystem(board);
+    sendToBoard(o.opening);
+    ASSERT_NE(openMenu(), nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    EXPECT_EQ(openMenu(), nullptr);
+    for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Right}) {
+      pressOnBoard(arrow);
+      EXPECT_EQ(openMenu(), nullptr) << "an arrow opened a menu";
+      EXPECT_EQ(game().LastArrow, arrow == Qt::Key_Down ? platform::kKeyDown : platform::kKeyRight);
+      closeMenus();
+    }
+    EXPECT_TRUE(running());
+  }
+}
+
 // An armed menu bar takes one Esc at most, to disarm; and a window shown over an armed bar (the
 // countdown, the help) gives the keys back to the board when it closes. Each case starts from a
 // lone Alt with no game under way and ends with the board's Esc, which ends the program.
