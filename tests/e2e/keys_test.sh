@@ -7,7 +7,9 @@
 # Alt leaves the menu bar alone, so the next arrow turns the snake; the keypad's arrows steer
 # (Num Lock off); a held P pauses and resumes at each automatic repeat. P pauses on every
 # keyboard layout (setxkbmap): the key that types p on a Latin layout, the key in P's place on
-# a Cyrillic or Greek one; the keys are sent by keycode, as a keyboard sends them.
+# a Cyrillic or Greek one; the keys are sent by keycode, as a keyboard sends them. With no game
+# under way a lone Alt arms the menu bar, and Esc still ends the program once a window shown over
+# the armed bar has closed.
 #   keys_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
@@ -105,9 +107,15 @@ paused_or_moving() {
 wait_for "the game paused or running after P's release" 5 paused_or_moving
 [ "$left_paused" -eq 0 ] || xdotool key p
 
-# The keypad's right arrow with Num Lock off turns the snake right.
+# The keypad's right arrow with Num Lock off turns the snake right, after a menu opened with F10
+# and closed with Esc: during a game the menu bar does not keep the arrows.
+xdotool key F10
+wait_for "F10 opening Fichier during the game" 5 menu_open
+xdotool key Escape
+wait_for "the menu closing" 5 menu_closed
 xdotool key KP_Right
 wait_for "the turn right on the keypad" 5 going_right_below_row_5_from "$column"
+menu_closed || fail "the right arrow after F10 and Esc opened a menu"
 cp "$shots/now.png" "$shots/02-keypad-right.png"
 wait_for "the game-over window" 10 game_over_shown
 wait_for "the game-over window closing" 6 game_over_gone
@@ -137,4 +145,30 @@ cp "$shots/now.png" "$shots/03-layouts.png"
 xdotool key ctrl+q
 wait_exit "on Ctrl+Q"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "F10, Alt+F, F1, Ctrl+N, Ctrl+Q, a lone Alt, the keypad, a held P and P on five layouts did what players expect; screenshots in $shots"
+
+# With no game under way a lone Alt arms the menu bar, which takes one Esc at most: a window
+# shown over it (the help, the countdown) gives the keys back to the board when it closes, and
+# the next Esc ends the program, after a whole game too.
+esc_ends_the_program() {
+  wait_for "the board holding the keyboard" 5 board_has_keyboard
+  xdotool key Escape
+  wait_exit "on Esc $1"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+start_game armed-help
+wait_for "the board holding the keyboard" 5 board_has_keyboard
+xdotool key alt F1
+wait_for "F1 opening the help over the armed menu bar" 5 help_shown
+xdotool key Return
+wait_for "the help window closing" 5 help_gone
+esc_ends_the_program "after a lone Alt, F1 and Return"
+
+start_game armed-new-game
+wait_for "the board holding the keyboard" 5 board_has_keyboard
+xdotool key alt ctrl+n
+wait_for "the countdown after a lone Alt and Ctrl+N" 5 countdown_shown
+wait_for "the board after the countdown" 8 grid_shown
+wait_for "the game-over window" 15 game_over_shown
+wait_for "the game-over window closing" 6 game_over_gone
+esc_ends_the_program "after a lone Alt, Ctrl+N and a whole game"
+echo "F10, Alt+F, F1, Ctrl+N, Ctrl+Q, a lone Alt, the keypad, a held P, P on five layouts and Esc after a window over the armed menu bar did what players expect; screenshots in $shots"

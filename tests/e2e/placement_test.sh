@@ -102,7 +102,7 @@ for check in "${checks[@]}"; do
       menu Down Return
       wait_for "the countdown" 5 countdown_shown
       import -window root "$logs/countdown.png"
-      expect_frameless_at countdown "$(visible_window frmDepart)" \
+      expect_frameless_at countdown "$(visible_role frmDepart)" \
         $(((screen_width - 200) / 2)) $(((screen_height - 90) / 2))
       wait_for "the countdown closing" 6 countdown_gone
       ;;
@@ -110,7 +110,7 @@ for check in "${checks[@]}"; do
       # The game the countdown started runs into the wall.
       wait_for "the game-over window" 20 game_over_shown
       import -window root "$logs/game-over.png"
-      expect_frameless_at "game over" "$(visible_window frmGameOver)" 544 468
+      expect_frameless_at "game over" "$(visible_role frmGameOver)" 544 468
       wait_for "the game-over window closing" 6 game_over_gone
       ;;
     *) fail "unknown check $check" ;;

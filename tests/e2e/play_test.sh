@@ -29,7 +29,7 @@ cp "$shots/now.png" "$shots/01-start.png"
 # "Fichier", then its first entry, "Nouvelle partie".
 menu Down Return
 wait_for "the countdown" 5 countdown_shown
-countdown_digit() { look; shows_red "$(visible_window frmDepart)"; }
+countdown_digit() { look; shows_red "$(visible_role frmDepart)"; }
 wait_for "a red digit in the countdown" 3 countdown_digit
 cp "$shots/now.png" "$shots/02-countdown.png"
 
@@ -56,7 +56,7 @@ convert "$shots/now.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shots/bo
 
 # Down to the wall: "GAME OVER", and the grid gone behind it.
 wait_for "the game-over window" 10 game_over_shown
-game_over_text() { look; shows_red "$(visible_window frmGameOver)"; }
+game_over_text() { look; shows_red "$(visible_role frmGameOver)"; }
 wait_for "red text in the game-over window" 2 game_over_text
 cp "$shots/now.png" "$shots/05-game-over.png"
 wait_for "the game-over window closing" 6 game_over_gone

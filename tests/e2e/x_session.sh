@@ -117,6 +117,18 @@ window_frame() {
 # window into a frame window of its own.
 framed() { [ -n "$(frame_extents "$1")" ] || [ "$(outer_window "$1")" != "$1" ]; }
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
+# The program's window shown with that role (WM_WINDOW_ROLE, the name of its definition:
+# frmplateau, frmDepart, frmGameOver...), which tells apart the windows that share the game's name
+# as their caption.
+visible_role() {
+  local window
+  for window in $(xdotool search --onlyvisible --classname '^jeu-du-serpent$' 2>/dev/null); do
+    if [ "$(xprop -id "$window" WM_WINDOW_ROLE 2>/dev/null)" = "WM_WINDOW_ROLE(STRING) = \"$1\"" ]; then
+      echo "$window"
+      return
+    fi
+  done
+}
 # Whether one of the program's menus is open: a window of its own that the window manager does
 # not manage (override-redirect), as a menu's list is; the game has no other such window. (A
 # count of the windows shown would be fooled by a window manager's frame parts, which outlive
@@ -131,11 +143,12 @@ menu_open() {
 }
 menu_closed() { ! menu_open; }
 board_shown() { [ -n "$(visible_window 'Jeu du Serpent')" ]; }
-# The windows shown over the board, by their captions or names.
-countdown_shown() { [ -n "$(visible_window frmDepart)" ]; }
-countdown_gone() { [ -z "$(visible_window frmDepart)" ]; }
-game_over_shown() { [ -n "$(visible_window frmGameOver)" ]; }
-game_over_gone() { [ -z "$(visible_window frmGameOver)" ]; }
+# The windows shown over the board, by their captions, or their roles where the caption is the
+# game's name.
+countdown_shown() { [ -n "$(visible_role frmDepart)" ]; }
+countdown_gone() { [ -z "$(visible_role frmDepart)" ]; }
+game_over_shown() { [ -n "$(visible_role frmGameOver)" ]; }
+game_over_gone() { [ -z "$(visible_role frmGameOver)" ]; }
 help_shown() { [ -n "$(visible_window Aide)" ]; }
 help_gone() { [ -z "$(visible_window Aide)" ]; }
 exited() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -146,7 +159,7 @@ start_game() {
   x_start "$1" "$game"
   game_pid=$x_started_pid
   wait_for "the board window" 20 board_shown
-  board=$(visible_window 'Jeu du Serpent')
+  board=$(visible_role frmplateau)
   local X Y WIDTH HEIGHT
   window_area "$board"
   left=$X top=$Y

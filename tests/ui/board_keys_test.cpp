@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
+#include <vector>
 
 #include "platform/core/key_codes.h"
+#include "tests/support/window_activation.h"
 #include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
@@ -148,6 +150,88 @@ TEST_F(BoardKeysTest, F10AndAltFOpenFichierWithItsFirstEntrySelected) {
     }
   }
 }
+
+// A menu closed by Esc leaves its bar armed, for the arrows to go on to another menu: during a
+// game the arrows are the snake's, F10 or Alt+F then Esc included.
+TEST_F(BoardKeysTest, AMenuClosedByEscDuringAGameLeavesTheArrowsToTheSnake) {
+  startGame();
+  frogAside();
+  const struct {
+    const char* name;
+    KeyDown opening;
+  } openings[] = {
+      {"F10", {Qt::Key_F10, "", kPlaceOfF10}},
+      {"Alt+F", {Qt::Key_F, "f", kPlaceOfF, Qt::AltModifier}},
+  };
+  for (const auto& o : openings) {
+    SCOPED_TRACE(o.name);
+    // The offscreen platform leaves no window active once a menu has closed; on X the board
+    // stays so.
+    test_support::activateFromWindowSystem(board);
+    sendToBoard(o.opening);
+    ASSERT_NE(openMenu(), nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    EXPECT_EQ(openMenu(), nullptr);
+    for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Right}) {
+      pressOnBoard(arrow);
+      EXPECT_EQ(openMenu(), nullptr) << "an arrow opened a menu";
+      EXPECT_EQ(game().LastArrow, arrow == Qt::Key_Down ? platform::kKeyDown : platform::kKeyRight);
+      closeMenus();
+    }
+    EXPECT_TRUE(running());
+  }
+}
+
+// An armed menu bar takes one Esc at most, to disarm; and a window shown over an armed bar (the
+// countdown, the help) gives the keys back to the board when it closes. Each case starts from a
+// lone Alt with no game under way and ends with the board's Esc, which ends the program.
+struct KeyStroke {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+struct ArmedBarCase {
+  const char* name;
+  std::vector<KeyStroke> keys;  // a window that waits for the player gets Return
+  std::uint32_t thenMs = 0;     // virtual time let pass afterwards
+  bool awayAndBack = false;     // then another application takes the keyboard; the player clicks the board
+};
+
+void PrintTo(const ArmedBarCase& armed, std::ostream* out) { *out << armed.name; }
+
+class ArmedMenuBarTest : public BoardKeysTest, public ::testing::WithParamInterface<ArmedBarCase> {};
+
+TEST_P(ArmedMenuBarTest, EscEndsTheProgramOnceTheBarHasHadItsOne) {
+  loop.setPlayer([](QDialog& waiting) {
+    QTest::keyClick(waiting.focusWidget() != nullptr ? waiting.focusWidget() : &waiting, Qt::Key_Return);
+  });
+  pressOnBoard(Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_NE(board.menuBar()->activeAction(), nullptr) << "the lone Alt armed the menu bar";
+  for (const KeyStroke& stroke : GetParam().keys) pressOnBoard(stroke.key, stroke.modifiers);
+  clock.advance(GetParam().thenMs);
+  if (GetParam().awayAndBack) {
+    test_support::activateAnotherApplication();
+    test_support::activateFromWindowSystem(board);
+  }
+  QCoreApplication::processEvents();  // the window system's answer to the board asking for the keyboard
+  ASSERT_TRUE(board.isVisible());
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, &board) << "the keys go to " << (focus != nullptr ? focus->metaObject()->className() : "no widget");
+  pressOnBoard(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(board.isVisible()) << "Esc did not reach the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromALoneAlt, ArmedMenuBarTest,
+    ::testing::Values(ArmedBarCase{"Esc", {{Qt::Key_Escape}}}, ArmedBarCase{"AltAgain", {{Qt::Key_Alt, Qt::AltModifier}}},
+                      ArmedBarCase{"CtrlN", {{Qt::Key_N, Qt::ControlModifier}}},
+                      ArmedBarCase{"CtrlNTwice", {{Qt::Key_N, Qt::ControlModifier}, {Qt::Key_N, Qt::ControlModifier}}},
+                      ArmedBarCase{"F1ThenReturn", {{Qt::Key_F1}}},
+                      ArmedBarCase{"DownThenReturnOnNouvellePartie", {{Qt::Key_Down}, {Qt::Key_Return}}},
+                      // Into the wall, GAME OVER and after.
+                      ArmedBarCase{"CtrlNThenAGameToItsEnd", {{Qt::Key_N, Qt::ControlModifier}}, 20000},
+                      ArmedBarCase{"AnotherApplicationAndBack", {}, 0, true}),
+    [](const ::testing::TestParamInfo<ArmedBarCase>& info) { return std::string(info.param.name); });
 
 // Every key-down counts, automatic repeats included, whatever the modifiers; the keypad's
 // arrows (Num Lock off) steer, its digits (Num Lock on) do nothing.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <memory>
 
 #include "platform/core/errors.h"
 #include "ui/uDepart.h"
@@ -134,6 +135,14 @@ TEST_F(ModalWindowsTest, TheWindowManagersCloseEndsTheGameOverWindowAtOnce) {
   At altF4(clock, 700, [&] { gameOver.close(); });
   platform::showModal(gameOver);
   EXPECT_EQ(clock.now(), 700u);
+}
+
+// A task bar or a window list shows the caption of every window, framed or not.
+TEST_F(ModalWindowsTest, BothFramelessWindowsAreCaptionedWithTheGamesName) {
+  const std::unique_ptr<QWidget> windows[] = {std::make_unique<TfrmDepart>(), std::make_unique<TfrmGameOver>()};
+  for (const std::unique_ptr<QWidget>& window : windows) {
+    EXPECT_EQ(window->windowTitle().toStdString(), "Jeu du Serpent") << window->objectName().toStdString();
+  }
 }
 
 TEST_F(ModalWindowsTest, WithoutATimerNeitherWindowIsMadeAndNothingShows) {

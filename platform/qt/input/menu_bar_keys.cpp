@@ -4,6 +4,8 @@
 #include "platform/qt/input/menu_bar_keys.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,20 +16,29 @@
 
 namespace platform {
 
-MenuBarKeys::MenuBarKeys(QMainWindow& window, std::function<bool()> loneAltArmsMenuBar)
-    : QObject(&window), window_(window), loneAltArmsMenuBar_(std::move(loneAltArmsMenuBar)) {
+MenuBarKeys::MenuBarKeys(QMainWindow& window, std::function<bool()> keysMayArmTheMenuBar)
+    : QObject(&window),
+      window_(window),
+      menuBar_(window.menuBar()),
+      keysMayArmTheMenuBar_(std::move(keysMayArmTheMenuBar)) {
   // The menu bar watches its window for the Alt key itself. The filter installed last sees the
   // window's events first, so this one comes before the menu bar's.
   window.installEventFilter(this);
+  menuBar_->installEventFilter(this);
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar_) {
+    if (event->type() == QEvent::FocusOut) keepTheKeyboardFromTheDisarmedBar(static_cast<QFocusEvent&>(*event));
+    if (event->type() == QEvent::FocusIn) keepTheBarFromArming(static_cast<QFocusEvent&>(*event));
+    return false;
+  }
   if (watched != &window_) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     // An Alt press arms the menu bar through its ShortcutOverride, which the menu bar then does
     // not see.
     const int key = static_cast<QKeyEvent*>(event)->key();
-    return (key == Qt::Key_Alt || key == Qt::Key_Meta) && !loneAltArmsMenuBar_();
+    return (key == Qt::Key_Alt || key == Qt::Key_Meta) && !keysMayArmTheMenuBar_();
   }
   if (event->type() != QEvent::KeyPress) return false;
   QAction* menu = menuOpenedBy(*static_cast<QKeyEvent*>(event));
@@ -36,8 +47,27 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+// An armed menu bar holds the keyboard. When another window takes it (a window shown over the
+// bar, another application), the bar disarms but stays the window's keyboard holder for when the
+// window is back: then it would take every Esc as its own, to disarm, and a menu's letter as an
+// order to open it. The window itself holds it instead. Not when one of the bar's menus opens:
+// the keyboard comes back to the bar, still armed, when the menu closes.
+void MenuBarKeys::keepTheKeyboardFromTheDisarmedBar(const QFocusEvent& focusOut) {
+  if (focusOut.reason() == Qt::PopupFocusReason || window_.focusWidget() != menuBar_) return;
+  // The window does not have the keyboard now: this only names who gets it when it comes back.
+  window_.setFocus(focusOut.reason());
+}
+
+// The bar takes the keyboard only to be armed: Esc closing one of its menus arms it, for the
+// arrows to go on to the next menu. While the window wants the arrows, the keyboard goes straight
+// back to the window, which disarms the bar: the menu has had its one Esc.
+void MenuBarKeys::keepTheBarFromArming(const QFocusEvent& focusIn) {
+  if (keysMayArmTheMenuBar_() || QApplication::activePopupWidget() != nullptr) return;
+  window_.setFocus(focusIn.reason());
+}
+
 QAction* MenuBarKeys::menuOpenedBy(const QKeyEvent& key) const {
-  QList<QAction*> menus = window_.menuBar()->actions();
+  QList<QAction*> menus = menuBar_->actions();
   menus.removeIf([](const QAction* entry) { return entry->menu() == nullptr; });
   if (menus.isEmpty()) return nullptr;
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -54,7 +84,7 @@ QAction* MenuBarKeys::menuOpenedBy(const QKeyEvent& key) const {
 }
 
 void MenuBarKeys::open(QAction& menu) {
-  window_.menuBar()->setActiveAction(&menu);
+  menuBar_->setActiveAction(&menu);
   // Opened from the keyboard, the list shows its first entry selected.
   for (QAction* entry : menu.menu()->actions()) {
     if (!entry->isSeparator() && entry->isEnabled()) {

@@ -142,6 +142,9 @@ void applyWindowDefinition(QWidget& window) {
     if (icons.contains(QLatin1String("biMaximize"))) flags |= Qt::WindowMaximizeButtonHint;
   }
   window.setWindowFlags(flags);
+  // Windows that share a caption (the frameless ones carry the game's name) are told apart on X
+  // by their role, the definition's name: for session managers, and for the end-to-end tests.
+  window.setWindowRole(window.objectName());
   // A main window's definition gives its client area, below the menu bar.
   QSize size = window.size();
   if (auto* mainWindow = qobject_cast<QMainWindow*>(&window); mainWindow && mainWindow->menuBar()) {
