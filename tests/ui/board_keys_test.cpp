@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/core/key_codes.h"
-#include "tests/support/window_activation.h"
 #include "tests/ui/board_window_fixture.h"
 
 namespace ui::testing {
@@ -167,7 +166,7 @@ TEST_F(BoardKeysTest, AMenuClosedByEscDuringAGameLeavesTheArrowsToTheSnake) {
     SCOPED_TRACE(o.name);
     // The offscreen platform leaves no window active once a menu has closed; on X the board
     // stays so.
-    test_support::activateFromWindowSystem(board);
+    desktop.activateFromWindowSystem(board);
     sendToBoard(o.opening);
     ASSERT_NE(openMenu(), nullptr);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
@@ -209,8 +208,8 @@ TEST_P(ArmedMenuBarTest, EscEndsTheProgramOnceTheBarHasHadItsOne) {
   for (const KeyStroke& stroke : GetParam().keys) pressOnBoard(stroke.key, stroke.modifiers);
   clock.advance(GetParam().thenMs);
   if (GetParam().awayAndBack) {
-    test_support::activateAnotherApplication();
-    test_support::activateFromWindowSystem(board);
+    desktop.activateAnotherApplication();
+    desktop.activateFromWindowSystem(board);
   }
   QCoreApplication::processEvents();  // the window system's answer to the board asking for the keyboard
   ASSERT_TRUE(board.isVisible());
