@@ -11,6 +11,7 @@
 
 #include "game/constants.h"
 #include "game/uPictures.h"
+#include "platform/core/dispatch.h"
 #include "platform/core/key_codes.h"
 #include "platform/core/login_name.h"
 
@@ -280,9 +281,26 @@ void BoardGame::RecordBestScore() {
   const ScoreEntry record{BestScoreName, Score};
   Best.Insert(record);
   components_.ShowBestScores(Best.Entries());
-  // The tick is stopped and the windows closed: the time the store takes delays nothing.
   if (store_ == nullptr) return;
-  Best = store_->Save(record);
+  savesUnanswered_.push_back(record);
+  store_->Save(record, [this, listening = std::weak_ptr<const bool>(listening_)](const SaveAnswer& answer) {
+    if (listening.expired()) return;
+    TakeSaveAnswer(answer);
+  });
+}
+
+void BoardGame::TakeSaveAnswer(const SaveAnswer& answer) {
+  assert(!savesUnanswered_.empty());
+  savesUnanswered_.pop_front();
+  if (!answer.kept) {
+    // The record stays in the table shown; the store keeps it with the next one.
+    platform::reportError(answer.failure);
+    return;
+  }
+  // The store keeps records one after the other: those handed after this one are not in its
+  // table yet.
+  Best = *answer.kept;
+  for (const ScoreEntry& record : savesUnanswered_) Best.Insert(record);
   components_.ShowBestScores(Best.Entries());
 }
 
