@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash disable=SC2154 # $logs and $pilot are the sourcing test's
 
 # The means of the end-to-end tests that play a game until it scores, sourced after x_session.sh:
 # the game steered to the frog from screenshots by snake_pilot, then into a wall, and the name
