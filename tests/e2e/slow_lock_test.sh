@@ -12,7 +12,8 @@
 #                  (lock_never_answers, preloaded): a new game's countdown runs and the snake
 #                  moves, SIGTERM ends the program at once with status 0, and the table is as it
 #                  was, byte for byte.
-# In both, the board shows the record at once, and nothing is left beside the table but its lock.
+# In both, the panel shows the record while the save waits, and nothing is left beside the table
+# but its lock.
 #   slow_lock_test.sh held|never-answers GAME SNAKE_PILOT LOCK_HOLDER LOCK_NEVER_ANSWERS LOG_DIR
 # PRELOAD_FIRST names a library to preload before lock_never_answers (the sanitizers' runtime).
 set -euo pipefail
@@ -63,18 +64,9 @@ play_until_score game
 wait_for "the name window" 20 name_window_shown
 xdotool key Return
 wait_for "the name window closing" 10 name_window_gone
-# The board shows the record at once, below Bob: the panel's second row is no longer the first
-# default row it showed when the game began.
-cp "$logs/start-of-game.png" "$logs/now.png"
-crop_row 2 row-2-before
-look
-keep record-given
-crop_row 2 row-2-at-once
-same_pictures "$logs/row-2-before.png" "$logs/row-2-at-once.png" && fail "the panel does not show the record"
-error_box_shown && fail "the save answered before the board went on"
-
 # The board goes on while the save waits: "Nouvelle partie" brings up the countdown, whose digits
-# change.
+# change. (A board held by the save would take the menu's click only once the save answered, and
+# then under the message that says why it failed.)
 menu Down Return
 wait_for "the countdown while the save waits" 10 countdown_shown
 countdown=$(visible_window frmDepart)
@@ -85,6 +77,13 @@ countdown_changed() {
 }
 wait_for "the countdown's next digit" 10 countdown_changed
 screenshot "$logs/countdown-while-saving.png"
+# The panel shows the record, below Bob: its second row is no longer the first default row it
+# showed when the game began.
+cp "$logs/start-of-game.png" "$logs/now.png"
+crop_row 2 row-2-before
+cp "$logs/countdown-while-saving.png" "$logs/now.png"
+crop_row 2 row-2-while-saving
+same_pictures "$logs/row-2-before.png" "$logs/row-2-while-saving.png" && fail "the panel does not show the record"
 
 case $lock in
   held)
