@@ -7,23 +7,25 @@
 # and into a wall, and the offered name taken with Return; the save then waits for the lock:
 #   held           another run of the program holds it (lock_holder) for longer than a save
 #                  waits: while the save waits, a new game's countdown comes up and runs; the save
-#                  then says that the file is locked, and the table is as it was.
+#                  then says that the file is locked, Esc quits, and the table is as it was.
 #   never-answers  the lock never answers, as in a network folder whose server has gone
 #                  (lock_never_answers, preloaded): a new game's countdown runs and the snake
-#                  moves, SIGTERM ends the program at once with status 0, and the table is as it
-#                  was, byte for byte.
+#                  moves; then the session's end comes (ENDING: a signal, TERM, INT or HUP, which
+#                  must end the program at once with status 0, or the X server going away, which
+#                  must end it at once), and the table is as it was, byte for byte.
 # In both, the panel shows the record while the save waits, and nothing is left beside the table
 # but its lock.
-#   slow_lock_test.sh held|never-answers GAME SNAKE_PILOT LOCK_HOLDER LOCK_NEVER_ANSWERS LOG_DIR
+#   slow_lock_test.sh held|never-answers ENDING GAME SNAKE_PILOT LOCK_HOLDER LOCK_NEVER_ANSWERS LOG_DIR
 # PRELOAD_FIRST names a library to preload before lock_never_answers (the sanitizers' runtime).
 set -euo pipefail
 
 lock=$1
-game=$2
-pilot=$3
-lock_holder=$4
-never_answers=$5
-logs=$6
+ending=$2
+game=$3
+pilot=$4
+lock_holder=$5
+never_answers=$6
+logs=$7
 mkdir -p "$logs"
 rm -rf "$logs"/*.png "$logs"/*.log "$logs"/*.txt "$logs/data" "$logs"/*.sh
 
@@ -46,6 +48,7 @@ said_locked() { grep -q 'verrouillé par un autre programme' "$logs/$lock.log"; 
 
 case $lock in
   held)
+    [ "$ending" = Esc ] || fail "a held lock ends with Esc, not $ending"
     x_start lock-holder "$lock_holder" "$folder/scores.lock"
     wait_for "the other run holding the lock" 10 grep -qx held "$logs/lock-holder.log"
     ;;
@@ -103,9 +106,15 @@ case $lock in
     keep snake-moving-while-saving
     said_locked && fail "the save answered"
     started=$(date +%s%N)
-    kill -TERM "$game_pid"
-    wait_exit "on SIGTERM while the save waits"
-    echo "SIGTERM ended the program in $((($(date +%s%N) - started) / 1000000)) ms"
+    case $ending in
+      TERM | INT | HUP) kill -"$ending" "$game_pid" ;;
+      display-gone) kill -TERM "$x_session_server_pid" ;;
+      *) fail "no such ending: $ending" ;;
+    esac
+    wait_exit "on $ending while the save waits"
+    echo "$ending ended the program in $((($(date +%s%N) - started) / 1000000)) ms, with status $status"
+    # Without its display the program ends as Qt ends it, with status 1.
+    [ "$ending" != display-gone ] || status=0
     ;;
 esac
 # shellcheck disable=SC2154 # set by wait_exit
