@@ -242,6 +242,17 @@ class LockHeld {
   bool taken_ = false;
 };
 
+// At the end of a test, even one that failed half-way: the pauses let go and the saves done, so
+// that no save outlives the test and its folder.
+struct SavesDoneAtTheEnd {
+  HeldPauses& pauses;
+  BestScoreFile& store;
+  ~SavesDoneAtTheEnd() {
+    pauses.letGo();
+    store.FinishSaves(kFarLongerThanAnySave);
+  }
+};
+
 class SaveOffTheWindowTest : public BestScoreFileTest {
  protected:
   void SetUp() override {
@@ -264,6 +275,7 @@ TEST_F(SaveOffTheWindowTest, ASaveWaitingForTheLockLeavesTheWindowsThreadAndAnsw
   LockHeld other(path() + ".lock");
   ASSERT_TRUE(other.taken());
   BestScoreFile store(BestScoreFile::defaultPath(), nullptr, pauses.patience());
+  const SavesDoneAtTheEnd done{pauses, store};
   store.Save({"Anne", 30}, collect());
   ASSERT_TRUE(pauses.waitForPauses(1)) << "the save waited on the window's thread, or not at all";
   QCoreApplication::processEvents();
@@ -286,6 +298,7 @@ TEST_F(SaveOffTheWindowTest, ASaveThatDoesNotComeBackHoldsNeitherTheNextRecordNo
   LockHeld other(path() + ".lock");
   ASSERT_TRUE(other.taken());
   BestScoreFile store(BestScoreFile::defaultPath(), nullptr, pauses.patience());
+  const SavesDoneAtTheEnd done{pauses, store};
   store.Save({"Anne", 30}, collect());
   ASSERT_TRUE(pauses.waitForPauses(1));
   store.Save({"Zoé", 20}, collect());
