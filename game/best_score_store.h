@@ -16,9 +16,12 @@ namespace game {
 // What became of a record handed to the store: the table as kept now (with whatever another
 // run of the program kept meanwhile), or, when the record could not be kept, why, in one French
 // sentence naming the place and the reason; the record is then kept again with the next one.
+// Either way the store may have something to tell the player besides (a file it found unreadable
+// and set aside).
 struct SaveAnswer {
   std::optional<BestScores> kept;
   std::string failure;
+  std::string notice;
 };
 
 class BestScoreStore {

@@ -292,16 +292,21 @@ void BoardGame::RecordBestScore() {
 void BoardGame::TakeSaveAnswer(const SaveAnswer& answer) {
   assert(!savesUnanswered_.empty());
   savesUnanswered_.pop_front();
-  if (!answer.kept) {
-    // The record stays in the table shown; the store keeps it with the next one.
-    platform::reportError(answer.failure);
-    return;
+  if (answer.kept) {
+    // The store keeps records one after the other: those handed after this one are not in its
+    // table yet.
+    Best = *answer.kept;
+    for (const ScoreEntry& record : savesUnanswered_) Best.Insert(record);
+    components_.ShowBestScores(Best.Entries());
   }
-  // The store keeps records one after the other: those handed after this one are not in its
-  // table yet.
-  Best = *answer.kept;
-  for (const ScoreEntry& record : savesUnanswered_) Best.Insert(record);
-  components_.ShowBestScores(Best.Entries());
+  // Refused, the record stays in the table shown, and the store keeps it with the next one.
+  const bool refused = !answer.kept;
+  if (answer.notice.empty() && !refused) return;
+  // The answer may come in the middle of the next game: the snake waits, paused as P pauses it,
+  // while the player reads what the store has to say.
+  if (TimerSnake.Enabled()) TogglePause();
+  if (!answer.notice.empty()) platform::reportError(answer.notice);
+  if (refused) platform::reportError(answer.failure);
 }
 
 void BoardGame::UseBestScoreStore(BestScoreStore& store) {

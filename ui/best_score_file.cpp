@@ -94,14 +94,9 @@ void SaveThread::serve(const std::shared_ptr<Queue>& queue) {
 // The file and the records not yet in it. Only the save jobs touch the records, one at a time;
 // the file's own state never changes.
 struct BestScoreFile::Keeper {
-  struct Outcome {
-    game::SaveAnswer answer;
-    std::optional<std::string> notice;
-  };
-
   Keeper(const QString& path, platform::LockPatience patience) : file(path, kBestScores, std::move(patience)) {}
 
-  Outcome save(const game::ScoreEntry& record) noexcept {
+  game::SaveAnswer save(const game::ScoreEntry& record) noexcept {
     try {
       unsaved.push_back(record);
       const auto merge = [this](const std::optional<QByteArray>& current) -> std::optional<QByteArray> {
@@ -112,17 +107,17 @@ struct BestScoreFile::Keeper {
       };
       const platform::DocumentFile::Saved saved = file.save(merge, QDateTime::currentDateTime());
       unsaved.clear();
-      Outcome outcome{{readTable(saved.document), {}}, std::nullopt};
+      game::SaveAnswer answer{readTable(saved.document), {}, {}};
       if (saved.setAsidePath) {
         // Another run of the program, or an editor, left the file unreadable since it was loaded.
-        outcome.notice =
+        answer.notice =
             platform::setAsideNotice(kBestScores, file.path(), *saved.setAsidePath, kDefaultTableUsed).toStdString();
       }
-      return outcome;
+      return answer;
     } catch (const std::exception& error) {
-      return {{std::nullopt, error.what()}, std::nullopt};
+      return {std::nullopt, error.what(), {}};
     } catch (...) {
-      return {{std::nullopt, "Erreur inconnue"}, std::nullopt};
+      return {std::nullopt, "Erreur inconnue", {}};
     }
   }
 
@@ -190,17 +185,11 @@ void BestScoreFile::Save(const game::ScoreEntry& record, Answered answered) {
     // Said once: the later records of the run go to the same table without a word.
     if (!std::exchange(toldKeptForTheRun_, true)) platform::reportError(platform::kKeptForTheRunOnly.toStdString());
     kept_.Insert(record);
-    answered({kept_, {}});
+    answered({kept_, {}, {}});
     return;
   }
   runner_->Run([keeper = keeper_, mailbox = mailbox_, record, answered = std::move(answered)] {
-    Keeper::Outcome outcome = keeper->save(record);
-    mailbox->deliver([outcome = std::move(outcome), answered] {
-      platform::dispatch([&] {
-        if (outcome.notice) platform::reportError(*outcome.notice);
-        answered(outcome.answer);
-      });
-    });
+    mailbox->deliver([answer = keeper->save(record), answered] { platform::dispatch([&] { answered(answer); }); });
   });
 }
 

@@ -80,7 +80,7 @@ class BestScoreFile final : public game::BestScoreStore {
   // Reads the file on the caller's thread, without waiting for its lock.
   game::BestScores Load() override;
   // Answers through the event loop of the thread that made the store; never once the store is
-  // gone. The notice of a file set aside meanwhile is reported there, before the answer.
+  // gone. A file found unreadable and set aside meanwhile is told in the answer's notice.
   void Save(const game::ScoreEntry& record, Answered answered) override;
 
   // Whether every save asked has answered or is about to, waiting up to `wait` at most: false

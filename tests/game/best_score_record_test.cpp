@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/best_score_store.h"
 #include "game_fixture.h"
+#include "platform/core/key_codes.h"
 
 namespace game::testing {
 namespace {
@@ -29,24 +31,21 @@ class MemoryStore final : public BestScoreStore {
     waiting.push_back({record, std::move(answered)});
   }
 
-  // The oldest save answers: kept, or refused with `failure`.
-  void answer(const std::string& failure = {}) {
+  // The oldest save answers: kept, or refused with `failure`; and with `notice` to tell besides.
+  void answer(const std::string& failure = {}, const std::string& notice = {}) {
     ASSERT_FALSE(waiting.empty()) << "no save waits for its answer";
     auto [record, answered] = std::move(waiting.front());
     waiting.pop_front();
     // As a store does, a record refused is kept with the next one.
     if (!failure.empty()) {
       refused.push_back(record);
-      answered({std::nullopt, failure});
+      answered({std::nullopt, failure, notice});
       return;
     }
     for (const ScoreEntry& earlier : refused) table.Insert(earlier);
     refused.clear();
     table.Insert(record);
-    answered({table, {}});
-  }
-  void answerAll() {
-    while (!waiting.empty()) answer();
+    answered({table, {}, notice});
   }
 
   BestScores table = BestScores::Default();
@@ -206,6 +205,50 @@ TEST_F(BestScoreRecordTest, RecordsStillOnTheirWayStayShownOnceEachAcrossTheAnsw
   EXPECT_EQ(board.bestShown, withBob);
   EXPECT_EQ(store.table.Entries(), withBob);
 }
+
+// What the store has to say comes up over the board, possibly in the middle of the next game:
+// that game waits, paused as P pauses it, until the player goes on with P.
+struct SaidAnswer {
+  const char* what;
+  std::string failure;
+  std::string notice;
+  std::vector<std::string> reported;  // in this order
+  bool keptShown;                     // the store's table shows
+};
+
+void PrintTo(const SaidAnswer& answer, std::ostream* out) { *out << answer.what; }
+
+class SaidAnswerTest : public BestScoreRecordTest, public ::testing::WithParamInterface<SaidAnswer> {};
+
+TEST_P(SaidAnswerTest, PausesTheGameUnderWayAndIsReported) {
+  const SaidAnswer& said = GetParam();
+  scoreAndDie(1);
+  store.table.Insert({"Bob", 50});
+  platform::dispatch([&] { game.Nouveau1Click(); });
+  ASSERT_TRUE(game.TimerSnake.Enabled());
+
+  store.answer(said.failure, said.notice);
+  EXPECT_EQ(reported, said.reported);
+  const bool paused = !said.reported.empty();
+  EXPECT_EQ(game.TimerSnake.Enabled(), !paused);
+  EXPECT_EQ(game.TimerPause.Enabled(), paused);
+  EXPECT_EQ(board.bestShown[0], said.keptShown ? (ScoreEntry{"Bob", 50}) : (ScoreEntry{"Anne", 10}));
+  if (paused) {
+    game.FormKeyDown(platform::kKeyP);
+    EXPECT_TRUE(game.TimerSnake.Enabled()) << "P goes on with the game";
+  }
+}
+
+const std::string kRefused = "Impossible d'enregistrer les meilleurs scores : le fichier est verrouillé.";
+const std::string kSetAside = "Le fichier des meilleurs scores était illisible ; il a été mis de côté.";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, SaidAnswerTest,
+    ::testing::Values(SaidAnswer{"KeptWithNothingToSayLeavesTheGameRunning", "", "", {}, true},
+                      SaidAnswer{"Refused", kRefused, "", {kRefused}, false},
+                      SaidAnswer{"KeptWithAFileSetAside", "", kSetAside, {kSetAside}, true},
+                      SaidAnswer{"RefusedWithAFileSetAside", kRefused, kSetAside, {kSetAside, kRefused}, false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(BestScoreRecordTest, AnAnswerThatComesOnceTheGameIsGoneChangesNothing) {
   {

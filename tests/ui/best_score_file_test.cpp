@@ -63,7 +63,7 @@ class BestScoreFileTest : public ::testing::Test {
     EXPECT_TRUE(store.FinishSaves(kFarLongerThanAnySave));
     QCoreApplication::processEvents();
     EXPECT_TRUE(answer.has_value()) << "no answer came";
-    return answer.value_or(game::SaveAnswer{std::nullopt, "no answer"});
+    return answer.value_or(game::SaveAnswer{std::nullopt, "no answer", {}});
   }
 
   QTemporaryDir dataHome_;
@@ -147,10 +147,10 @@ TEST_F(BestScoreFileTest, AnUnreadableFileBesideAPipeInTheLocksPlaceWaitsForTheS
   EXPECT_EQ(read(path()), garbage);
   ASSERT_TRUE(QFile::remove(path() + ".lock"));
 
-  save(store, {"Zoé", 20});
+  const game::SaveAnswer kept = save(store, {"Zoé", 20});
   EXPECT_EQ(read(path()), QByteArray("Anne 30\r\nZoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
-  ASSERT_EQ(reported.size(), 1u);
-  EXPECT_NE(reported[0].find("mis de côté"), std::string::npos) << reported[0];
+  EXPECT_TRUE(reported.empty()) << "the board says it, in its own time";
+  EXPECT_NE(kept.notice.find("mis de côté"), std::string::npos) << kept.notice;
   QStringList files = entries();
   files.removeAll("scores");
   files.removeAll("scores.lock");
