@@ -5,20 +5,39 @@
 // reads it once and hands it each new record; the program keeps it in a file, tests in memory.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "game/best_scores.h"
 
 namespace game {
 
+// What became of a record handed to the store: the table as kept now (with whatever another
+// run of the program kept meanwhile), or, when the record could not be kept, why, in one French
+// sentence naming the place and the reason; the record is then kept again with the next one.
+// Either way the store may have something to tell the player besides (a file it found unreadable
+// and set aside).
+struct SaveAnswer {
+  std::optional<BestScores> kept;
+  std::string failure;
+  std::string notice;
+};
+
 class BestScoreStore {
  public:
+  using Answered = std::function<void(const SaveAnswer& answer)>;
+
   // The table as kept: the default table when none is kept yet, or when what is kept cannot be
-  // read (the store then tells the player itself, and keeps what it could not read aside).
+  // read (the store then tells the player itself, and keeps what it could not read aside). It
+  // never waits for another run of the program.
   virtual BestScores Load() = 0;
-  // Keeps the record with whatever is kept meanwhile (another run of the program may have kept
-  // records of its own) and returns the table as kept now. Throws platform::Exception, its
-  // message naming the place and the reason, when the record cannot be kept; the record is then
-  // kept again with the next one.
-  virtual BestScores Save(const ScoreEntry& record) = 0;
+  // Starts keeping the record and returns without waiting for the place it is kept in, which
+  // may take long or never answer (a network folder gone). `answered` is called once, on the
+  // caller's thread: from its event loop once the record is kept or refused, or from within
+  // Save for a store that has nothing to wait for. Records are kept, and answered, in the order
+  // they were handed; an answer may never come when the store waits for good.
+  virtual void Save(const ScoreEntry& record, Answered answered) = 0;
 
  protected:
   ~BestScoreStore() = default;

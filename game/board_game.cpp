@@ -11,6 +11,7 @@
 
 #include "game/constants.h"
 #include "game/uPictures.h"
+#include "platform/core/dispatch.h"
 #include "platform/core/key_codes.h"
 #include "platform/core/login_name.h"
 
@@ -280,10 +281,32 @@ void BoardGame::RecordBestScore() {
   const ScoreEntry record{BestScoreName, Score};
   Best.Insert(record);
   components_.ShowBestScores(Best.Entries());
-  // The tick is stopped and the windows closed: the time the store takes delays nothing.
   if (store_ == nullptr) return;
-  Best = store_->Save(record);
-  components_.ShowBestScores(Best.Entries());
+  savesUnanswered_.push_back(record);
+  store_->Save(record, [this, listening = std::weak_ptr<const bool>(listening_)](const SaveAnswer& answer) {
+    if (listening.expired()) return;
+    TakeSaveAnswer(answer);
+  });
+}
+
+void BoardGame::TakeSaveAnswer(const SaveAnswer& answer) {
+  assert(!savesUnanswered_.empty());
+  savesUnanswered_.pop_front();
+  if (answer.kept) {
+    // The store keeps records one after the other: those handed after this one are not in its
+    // table yet.
+    Best = *answer.kept;
+    for (const ScoreEntry& record : savesUnanswered_) Best.Insert(record);
+    components_.ShowBestScores(Best.Entries());
+  }
+  // Refused, the record stays in the table shown, and the store keeps it with the next one.
+  const bool refused = !answer.kept;
+  if (answer.notice.empty() && !refused) return;
+  // The answer may come in the middle of the next game: the snake waits, paused as P pauses it,
+  // while the player reads what the store has to say.
+  if (TimerSnake.Enabled()) TogglePause();
+  if (!answer.notice.empty()) platform::reportError(answer.notice);
+  if (refused) platform::reportError(answer.failure);
 }
 
 void BoardGame::UseBestScoreStore(BestScoreStore& store) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -49,7 +50,9 @@ class BoardGame {
   void FormClose();
 
   // Best scores: the table is read from the store and shown, and each record is kept in it.
-  // Without a store the table lives as long as the game.
+  // Without a store the table lives as long as the game. A record shows in the panel at once,
+  // merged into the table as shown; the store's table replaces it once the store answers, with
+  // the records still on their way merged in. No game waits for the store.
   void UseBestScoreStore(BestScoreStore& store);
   // Offers the account's login name for the next record, unless a name is offered already. Read
   // once, while the program waits for the player or at the latest when a game begins: the board
@@ -84,6 +87,7 @@ class BoardGame {
   bool loginNameRead_ = false;
   // After a game over: asks the name for a score that enters the table, shows and keeps it.
   void RecordBestScore();
+  void TakeSaveAnswer(const SaveAnswer& answer);
   bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;
   void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
   void TakeHeldStep();
@@ -91,6 +95,10 @@ class BoardGame {
   BoardComponents& components_;
   platform::TimerBackend& clock_;
   BestScoreStore* store_ = nullptr;
+  // The records handed to the store whose answer has not come yet, oldest first.
+  std::deque<ScoreEntry> savesUnanswered_;
+  // An answer that comes once the game is gone finds this gone too, and does nothing.
+  std::shared_ptr<const bool> listening_ = std::make_shared<const bool>(true);
   // The step of an accepted arrow that would have turned the head straight back onto its
   // neck: it waits for the next tick's move, then becomes the step.
   std::optional<Step> heldStep_;

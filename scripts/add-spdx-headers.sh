@@ -16,11 +16,11 @@ set -euo pipefail
 copyright="SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers"
 licence="SPDX-License-Identifier: GPL-3.0-or-later"
 
-# The comment a file's lines take, from its name: slashes (C++), hash (CMake, shell, make, desktop
+# The comment a file's lines take, from its name: slashes (C, C++), hash (CMake, shell, make, desktop
 # entries), xml, roff; nothing for a file that is not source.
 comment_of() {
   case $1 in
-    *.cpp | *.h | *.h.in) echo slashes ;;
+    *.c | *.cpp | *.h | *.h.in) echo slashes ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | Makefile | .ci/run | *.desktop) echo hash ;;
     *.ui | *.xml | *.xml.in) echo xml ;;
     *.[1-8] | *.[1-8].in) echo roff ;;

@@ -4,6 +4,7 @@
 #include "ui/run_game.h"
 
 #include <QApplication>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,13 @@
 #include "ui/ufrmplateau.h"
 
 namespace ui {
+
+namespace {
+
+// Well within the second in which the session's end expects a program to be gone.
+constexpr std::chrono::milliseconds kSavesAtTheEnd{500};
+
+}  // namespace
 
 int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // The X window class, and the name the desktop's launchers and docks group the running
@@ -69,7 +77,13 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   });
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  frmplateau.reset();
+  // A record saved just before the end gets a moment to reach its file; a save that waits on
+  // the file system longer (a network folder gone) cannot be stopped, and the program ends
+  // without it: the file is then the old one, whole, the replacement being atomic.
+  if (!bestScores.FinishSaves(kSavesAtTheEnd)) platform::endWithoutWaiting(status);
+  return status;
 }
 
 }  // namespace ui

@@ -5,33 +5,53 @@
 // game over, what the answer becomes, the table shown and kept, and what a store that fails does.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/best_score_store.h"
 #include "game_fixture.h"
-#include "platform/core/errors.h"
+#include "platform/core/key_codes.h"
 
 namespace game::testing {
 namespace {
 
-// A store in memory: the default table, the records it was handed, and a failure on demand.
+// A store in memory: the default table, the records it was handed, and answers that come only
+// when the test gives them, each a table kept or a failure.
 class MemoryStore final : public BestScoreStore {
  public:
   BestScores Load() override { return table; }
-  BestScores Save(const ScoreEntry& record) override {
+  void Save(const ScoreEntry& record, Answered answered) override {
     handed.push_back(record);
-    if (failNextSave) {
-      failNextSave = false;
-      throw platform::Exception("Impossible d'enregistrer les meilleurs scores : plus de place sur le disque.");
+    waiting.push_back({record, std::move(answered)});
+  }
+
+  // The oldest save answers: kept, or refused with `failure`; and with `notice` to tell besides.
+  void answer(const std::string& failure = {}, const std::string& notice = {}) {
+    ASSERT_FALSE(waiting.empty()) << "no save waits for its answer";
+    auto [record, answered] = std::move(waiting.front());
+    waiting.pop_front();
+    // As a store does, a record refused is kept with the next one.
+    if (!failure.empty()) {
+      refused.push_back(record);
+      answered({std::nullopt, failure, notice});
+      return;
     }
+    for (const ScoreEntry& earlier : refused) table.Insert(earlier);
+    refused.clear();
     table.Insert(record);
-    return table;
+    answered({table, {}, notice});
   }
 
   BestScores table = BestScores::Default();
   std::vector<ScoreEntry> handed;
-  bool failNextSave = false;
+  std::deque<std::pair<ScoreEntry, Answered>> waiting;
+  std::vector<ScoreEntry> refused;
 };
 
 class BestScoreRecordTest : public GameTest {
@@ -83,6 +103,7 @@ TEST_P(NameAnswerTest, TheNameGivenAfterTheGameOverIsRecordedShownKeptAndOffered
     return answer.typed;
   };
   scoreAndDie(2);
+  store.answer();
 
   EXPECT_EQ(board.namesAsked, (std::vector<std::string>{"Anne"}));
   const ScoreEntry record{answer.recorded, 20};
@@ -95,6 +116,7 @@ TEST_P(NameAnswerTest, TheNameGivenAfterTheGameOverIsRecordedShownKeptAndOffered
   // The next record is offered under the name given.
   board.answerName = nullptr;
   scoreAndDie(1);
+  store.answer();
   EXPECT_EQ(board.namesAsked, (std::vector<std::string>{"Anne", answer.recorded}));
   EXPECT_EQ(game.Best.Entries()[1], (ScoreEntry{answer.recorded, 10}));
 }
@@ -123,18 +145,128 @@ TEST_F(BestScoreRecordTest, NoNameIsAskedForAScoreThatDoesNotEnter) {
 }
 
 TEST_F(BestScoreRecordTest, ARecordTheStoreCannotKeepIsReportedAndStaysInTheTable) {
-  store.failNextSave = true;
+  const std::string failure = "Impossible d'enregistrer les meilleurs scores : plus de place sur le disque.";
   scoreAndDie(1);
-  EXPECT_EQ(reported.size(), 1u);
+  store.answer(failure);
+  EXPECT_EQ(reported, (std::vector<std::string>{failure}));
   EXPECT_EQ(game.Best.Entries()[0], (ScoreEntry{"Anne", 10}));
   EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Anne", 10}));
   EXPECT_FALSE(game.TimerSnake.Enabled());
 
   // The game goes on; the next record is handed to the store in its turn.
   scoreAndDie(2);
+  store.answer();
   EXPECT_EQ(reported.size(), 1u);
   EXPECT_EQ(store.handed, (std::vector<ScoreEntry>{{"Anne", 10}, {"Anne", 20}}));
   EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Anne", 20}));
+  EXPECT_EQ(board.bestShown[1], (ScoreEntry{"Anne", 10}));
+}
+
+// The store may take long, or never answer: the panel shows the record at once, games go on,
+// and the store's table (with what another run kept meanwhile) shows when it answers.
+TEST_F(BestScoreRecordTest, NoGameWaitsForTheStoreWhoseTableShowsWhenItAnswers) {
+  scoreAndDie(1);
+  store.table.Insert({"Bob", 50});  // kept by another run since the table was read
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Anne", 10}));
+  EXPECT_EQ(board.bestShown[1], (ScoreEntry{"AAAAA", 0}));
+
+  platform::dispatch([&] { game.Nouveau1Click(); });
+  const std::int32_t startColumn = game.Segments->front()->Col;
+  clock.advance(200 * 3);
+  EXPECT_EQ(game.Segments->front()->Col, startColumn + 3) << "the new game runs while the save waits";
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Anne", 10}));
+
+  store.answer();
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Bob", 50}));
+  EXPECT_EQ(board.bestShown[1], (ScoreEntry{"Anne", 10}));
+  EXPECT_EQ(board.bestShown[2], (ScoreEntry{"AAAAA", 0}));
+  EXPECT_EQ(game.Best.Entries(), board.bestShown);
+  EXPECT_TRUE(game.TimerSnake.Enabled()) << "the answer leaves the game running";
+  EXPECT_TRUE(reported.empty());
+}
+
+// A second record handed while the first one's save still waits: each answer shows the store's
+// table with the records still on their way, none of them twice.
+TEST_F(BestScoreRecordTest, RecordsStillOnTheirWayStayShownOnceEachAcrossTheAnswers) {
+  scoreAndDie(1);
+  scoreAndDie(2);
+  store.table.Insert({"Bob", 50});
+  const std::array<ScoreEntry, kBestScoreCount> bothRecords{
+      ScoreEntry{"Anne", 20}, ScoreEntry{"Anne", 10}, ScoreEntry{"AAAAA", 0}, ScoreEntry{"BBBBB", 0},
+      ScoreEntry{"CCCCC", 0}};
+  EXPECT_EQ(board.bestShown, bothRecords);
+
+  const std::array<ScoreEntry, kBestScoreCount> withBob{ScoreEntry{"Bob", 50}, ScoreEntry{"Anne", 20},
+                                                        ScoreEntry{"Anne", 10}, ScoreEntry{"AAAAA", 0},
+                                                        ScoreEntry{"BBBBB", 0}};
+  store.answer();  // the file holds Bob's and the first record
+  EXPECT_EQ(board.bestShown, withBob);
+  store.answer();
+  EXPECT_EQ(board.bestShown, withBob);
+  EXPECT_EQ(store.table.Entries(), withBob);
+}
+
+// What the store has to say comes up over the board, possibly in the middle of the next game:
+// that game waits, paused as P pauses it, until the player goes on with P.
+struct SaidAnswer {
+  const char* what;
+  std::string failure;
+  std::string notice;
+  std::vector<std::string> reported;  // in this order
+  bool keptShown;                     // the store's table shows
+};
+
+void PrintTo(const SaidAnswer& answer, std::ostream* out) { *out << answer.what; }
+
+class SaidAnswerTest : public BestScoreRecordTest, public ::testing::WithParamInterface<SaidAnswer> {};
+
+TEST_P(SaidAnswerTest, PausesTheGameUnderWayAndIsReported) {
+  const SaidAnswer& said = GetParam();
+  scoreAndDie(1);
+  store.table.Insert({"Bob", 50});
+  platform::dispatch([&] { game.Nouveau1Click(); });
+  ASSERT_TRUE(game.TimerSnake.Enabled());
+
+  store.answer(said.failure, said.notice);
+  EXPECT_EQ(reported, said.reported);
+  const bool paused = !said.reported.empty();
+  EXPECT_EQ(game.TimerSnake.Enabled(), !paused);
+  EXPECT_EQ(game.TimerPause.Enabled(), paused);
+  EXPECT_EQ(board.bestShown[0], said.keptShown ? (ScoreEntry{"Bob", 50}) : (ScoreEntry{"Anne", 10}));
+  if (paused) {
+    game.FormKeyDown(platform::kKeyP);
+    EXPECT_TRUE(game.TimerSnake.Enabled()) << "P goes on with the game";
+  }
+}
+
+const std::string kRefused = "Impossible d'enregistrer les meilleurs scores : le fichier est verrouillé.";
+const std::string kSetAside = "Le fichier des meilleurs scores était illisible ; il a été mis de côté.";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, SaidAnswerTest,
+    ::testing::Values(SaidAnswer{"KeptWithNothingToSayLeavesTheGameRunning", "", "", {}, true},
+                      SaidAnswer{"Refused", kRefused, "", {kRefused}, false},
+                      SaidAnswer{"KeptWithAFileSetAside", "", kSetAside, {kSetAside}, true},
+                      SaidAnswer{"RefusedWithAFileSetAside", kRefused, kSetAside, {kSetAside, kRefused}, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(BestScoreRecordTest, AnAnswerThatComesOnceTheGameIsGoneChangesNothing) {
+  {
+    BoardGame gone(board);
+    gone.BestScoreName = "Zoé";
+    gone.UseBestScoreStore(store);
+    board.game = &gone;
+    platform::dispatch([&] { gone.Nouveau1Click(); });
+    gone.FrogCol = 5;
+    gone.FrogRow = 4;
+    clock.runUntil([&] { return !gone.TimerSnake.Enabled(); });
+    board.game = &game;
+  }
+  ASSERT_EQ(store.waiting.size(), 1u);
+  board.bestShown = {};
+  store.answer();
+  EXPECT_EQ(board.bestShown, (std::array<ScoreEntry, kBestScoreCount>{}));
+  EXPECT_EQ(store.table.Entries()[0].Name, "Zoé") << "the record is kept all the same";
 }
 
 TEST_F(BestScoreRecordTest, WithNoTimerForTheGameOverWindowTheRecordIsStillAskedAndKept) {
@@ -151,6 +283,8 @@ TEST_F(BestScoreRecordTest, WithNoTimerForTheGameOverWindowTheRecordIsStillAsked
   EXPECT_EQ(reported, (std::vector<std::string>{"Pas assez de timers disponibles"}));
   EXPECT_EQ(board.namesAsked, (std::vector<std::string>{"Anne"}));
   EXPECT_EQ(store.handed, (std::vector<ScoreEntry>{{"Anne", 10}}));
+  store.answer();
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Anne", 10}));
 }
 
 }  // namespace

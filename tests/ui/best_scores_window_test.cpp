@@ -20,6 +20,9 @@
 #include <QTest>
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -77,6 +80,18 @@ void paste(QWidget& widget, const QString& text) {
   QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Saves that run only when the test runs them, on the test's thread: the board can be looked at
+// while a save waits, and once it has answered.
+class HeldSaves final : public SaveRunner {
+ public:
+  explicit HeldSaves(std::deque<std::function<void()>>& jobs) : jobs_(jobs) {}
+  void Run(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
+  bool Finish(std::chrono::milliseconds) override { return jobs_.empty(); }
+
+ private:
+  std::deque<std::function<void()>>& jobs_;
+};
+
 class BestScoresTest : public UiTest {
  protected:
   BestScoresTest() {
@@ -87,9 +102,10 @@ class BestScoresTest : public UiTest {
 
   // A new run of the program on the same data folder, up to what it does once its first frame
   // is on the screen (getReady) or to just before it.
-  void openBoard(bool getReady = true) {
+  void openBoard(bool getReady = true, std::unique_ptr<SaveRunner> runner = {}) {
     board_.reset();
-    store_ = std::make_unique<BestScoreFile>();
+    if (store_) saved();
+    store_ = std::make_unique<BestScoreFile>(BestScoreFile::defaultPath(), std::move(runner));
     board_ = std::make_unique<Tfrmplateau>(store_.get());
     board_->Game().BestScoreName = "Anne";
     board_->show();
@@ -102,6 +118,11 @@ class BestScoresTest : public UiTest {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   QString shown(const char* label) { return childNamed<QLabel>(board(), label).text(); }
+  // The saves asked are done, and their answers let in as the program's loop lets them in.
+  void saved() {
+    ASSERT_TRUE(store_->FinishSaves(std::chrono::seconds(30))) << "a save still waits";
+    QCoreApplication::processEvents();
+  }
 
   // A game from the menu: `frogs` frogs eaten along row 4, then the wall; `answer` plays the
   // name window when it waits for the player.
@@ -126,9 +147,19 @@ class BestScoresTest : public UiTest {
 
   int nameWindows = 0;
   QTemporaryDir dataHome_;
+  std::deque<std::function<void()>> heldSaves;
 
  private:
+  // The board's answers never reach a board gone, nor a save a folder gone.
+  struct SavedAtTheEnd {
+    std::unique_ptr<BestScoreFile>& store;
+    ~SavedAtTheEnd() {
+      if (store) store->FinishSaves(std::chrono::seconds(30));
+    }
+  };
+
   std::unique_ptr<BestScoreFile> store_;
+  SavedAtTheEnd savedAtTheEnd_{store_};
   std::unique_ptr<Tfrmplateau> board_;
 };
 
@@ -177,6 +208,7 @@ TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNext
   EXPECT_EQ(shown("LaNomHScore1"), "Zoé");
   EXPECT_EQ(shown("LaHScore1"), "20");
   EXPECT_EQ(shown("LaNomHScore2"), "AAAAA");
+  saved();
   EXPECT_EQ(scoresFile(), QByteArray("Zoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0"));
   EXPECT_EQ(QDir(dataHome_.path() + "/jeu-du-serpent").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"scores", "scores.lock"}));
@@ -186,6 +218,7 @@ TEST_F(BestScoresTest, TheNameTypedInItsWindowIsShownAtOnceKeptAndThereAtTheNext
     EXPECT_EQ(childNamed<QLineEdit>(window, "EdNom").text(), "Zoé");
     window.close();
   });
+  saved();
   EXPECT_EQ(scoresFile(), QByteArray("Zoé 20\r\nZoé 10\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
 
   openBoard();
@@ -229,6 +262,40 @@ TEST_F(BestScoresTest, TheNameWindowSaysTheScoreAndThePlaceItTakesOnTwoLinesAbov
   }
 }
 
+// The panel shows the record as soon as the name is given, a new game runs while the save waits,
+// and the table the file holds (with what another run kept meanwhile) shows once it answers.
+TEST_F(BestScoresTest, TheRecordShowsAtOnceNoGameWaitsForTheSaveAndTheFilesTableShowsWhenItAnswers) {
+  openBoard(true, std::make_unique<HeldSaves>(heldSaves));
+  scoreAndDie(1, [](TfrmMeilleurScore& window) { window.close(); });
+  EXPECT_EQ(shown("LaNomHScore1"), "Anne");
+  EXPECT_EQ(shown("LaNomHScore2"), "AAAAA");
+  EXPECT_FALSE(QFile::exists(scoresPath())) << "saved before its turn";
+  ASSERT_TRUE(QDir().mkpath(dataHome_.path() + "/jeu-du-serpent"));
+  QFile other(scoresPath());
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("Bob 50\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
+  other.close();
+
+  childNamed<QAction>(board(), "Nouveau1").trigger();
+  game::BoardGame& game = board().Game();
+  ASSERT_TRUE(game.TimerSnake.Enabled());
+  const std::int32_t column = game.Segments->front()->Col;
+  clock.advance(200 * 3);
+  EXPECT_EQ(game.Segments->front()->Col, column + 3);
+
+  ASSERT_EQ(heldSaves.size(), 1u);
+  heldSaves.front()();
+  heldSaves.pop_front();
+  EXPECT_EQ(shown("LaNomHScore1"), "Anne") << "answered outside the window's loop";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown("LaNomHScore1"), "Bob");
+  EXPECT_EQ(shown("LaNomHScore2"), "Anne");
+  EXPECT_EQ(shown("LaHScore2"), "10");
+  EXPECT_EQ(shown("LaNomHScore3"), "AAAAA");
+  EXPECT_EQ(scoresFile(), QByteArray("Bob 50\r\nAnne 10\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
+  EXPECT_TRUE(game.TimerSnake.Enabled()) << "the game goes on";
+}
+
 TEST_F(BestScoresTest, EscOrTheCloseBoxKeepTheRecordUnderThePrefilledName) {
   const std::pair<const char*, std::function<void(TfrmMeilleurScore&)>> closings[] = {
       {"Esc", [](TfrmMeilleurScore& window) {
@@ -244,6 +311,7 @@ TEST_F(BestScoresTest, EscOrTheCloseBoxKeepTheRecordUnderThePrefilledName) {
     EXPECT_EQ(nameWindows, ++games);
     EXPECT_EQ(shown("LaNomHScore1"), "Anne");
   }
+  saved();
   EXPECT_TRUE(scoresFile().startsWith("Anne 10\r\nAnne 10\r\nAAAAA 0\r\n"));
 }
 
@@ -388,6 +456,7 @@ TEST_P(NameTypedTest, IsTakenWholeCharactersAtATimeUpToTheLimitAndStoredAsShown)
   // A wide name may show on two lines.
   const auto shownName = [this] { return childNamed<QLabel>(board(), "LaNomHScore1").text().remove(QChar('\n')); };
   EXPECT_EQ(shownName(), GetParam().stored);
+  saved();
   EXPECT_EQ(scoresFile(), GetParam().stored.toUtf8() + " 10\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
   openBoard();
   EXPECT_EQ(shownName(), GetParam().stored) << "read back as it was written";

@@ -13,4 +13,10 @@ namespace platform {
 // object exists; the signal itself only wakes the loop, which does the rest.
 void quitOnTerminationSignals();
 
+// Ends the process at once with `status`, once its windows are closed and released, when a
+// thread of its own is still blocked in the file system (a folder that never answers): the
+// static objects' destructors and the exit handlers, which that thread could race, are not run.
+// What the program wrote to its standard output and error is flushed first.
+[[noreturn]] void endWithoutWaiting(int status);
+
 }  // namespace platform
