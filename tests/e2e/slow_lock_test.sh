@@ -72,7 +72,7 @@ wait_for "the name window closing" 10 name_window_gone
 # then under the message that says why it failed.)
 menu Down Return
 wait_for "the countdown while the save waits" 10 countdown_shown
-countdown=$(visible_window frmDepart)
+countdown=$(visible_role frmDepart)
 import -window "$countdown" "$logs/countdown-first.png"
 countdown_changed() {
   import -window "$countdown" "$logs/countdown-now.png" 2>/dev/null &&

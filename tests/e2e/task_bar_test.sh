@@ -33,11 +33,11 @@ said=$(states "$board")
 
 menu Down Return
 wait_for "the countdown" 5 countdown_shown
-expect_kept_out countdown "$(visible_window frmDepart)"
+expect_kept_out countdown "$(visible_role frmDepart)"
 wait_for "the countdown closing" 6 countdown_gone
 # The game the countdown started runs into the wall.
 wait_for "the game-over window" 20 game_over_shown
-expect_kept_out "GAME OVER" "$(visible_window frmGameOver)"
+expect_kept_out "GAME OVER" "$(visible_role frmGameOver)"
 wait_for "the game-over window closing" 6 game_over_gone
 
 xdotool windowfocus "$board" key Escape
