@@ -34,16 +34,12 @@ struct Desktop {
   std::optional<QRect> workArea;  // none: the whole of every monitor is free
 };
 
-// The monitor a top-level window designed at `designed` (logical pixels) opens on when drawn at
-// `ratio`, picked as Qt picks it: the primary (or the first, when none is) if its area in logical
-// pixels, from its corner, holds the window's centre; else the first that holds it; else the
-// last the window overlaps; else the primary. Qt puts the board where its definition places it.
+// The monitor the board opens on: the primary, or the first when none is (place_on_screen.h).
 // `monitors` holds one at least.
-const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors, const QRect& designed, int ratio);
+const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors);
 
 // The largest whole ratio, not above `largest`, at which the window designed at `designed`
-// (logical pixels) with its frame fits the free part of the monitor it opens on at that ratio;
-// 1 when none does. The frame is the window manager's, in device pixels, the same at every ratio.
+// (logical pixels) with its frame fits the free part of the monitor it opens on; 1 when none does. The frame is the window manager's, in device pixels, the same at every ratio.
 int fittingRatio(int largest, const QRect& designed, const QMargins& frame, const Desktop& desktop);
 
 // On X, before the application object is made: the desktop's density, its monitors and free
