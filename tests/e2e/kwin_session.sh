@@ -26,10 +26,10 @@ kwin_start() {
   local width height
   IFS=x read -r width height _ <<<"${X_SCREEN:-1280x1024x24}"
   # A runtime folder of KWin's own, short enough for its sockets' paths wherever the test runs,
-  # with the copy of the program, and its settings apart from the user's.
+  # with the copy of the program, and its settings and cache apart from the user's.
   kwin_runtime=$(mktemp -d /tmp/serpent-kwin.XXXXXX)
   trap 'kwin_stop; cleanup; rm -rf "$kwin_runtime"' EXIT
-  mkdir -p "$kwin_runtime/bin" "$kwin_runtime/config"
+  mkdir -p "$kwin_runtime/bin" "$kwin_runtime/config" "$kwin_runtime/cache"
   cp /usr/bin/kwin_wayland "$kwin_runtime/bin/kwin_wayland"
   # KWin starts this once its XWayland listens, with that display in DISPLAY.
   cat >"$kwin_runtime/bin/tell-display" <<EOF
@@ -39,7 +39,7 @@ EOF
   chmod +x "$kwin_runtime/bin/tell-display"
   export XDG_RUNTIME_DIR=$kwin_runtime WAYLAND_DISPLAY=kwin-0
   # In a process group of its own, so that the session bus ends with it.
-  x_start kwin env XDG_CONFIG_HOME="$kwin_runtime/config" setsid dbus-run-session \
+  x_start kwin env XDG_CONFIG_HOME="$kwin_runtime/config" XDG_CACHE_HOME="$kwin_runtime/cache" setsid dbus-run-session \
     "$kwin_runtime/bin/kwin_wayland" --x11-display "$screen_display" --width "$width" --height "$height" \
     --socket "$WAYLAND_DISPLAY" --xwayland --no-lockscreen "$kwin_runtime/bin/tell-display"
   kwin_pid=$x_started_pid
