@@ -18,6 +18,8 @@ rm -f "$shots"/*.png
 
 logs=$shots
 export X_SCREEN=${X_SCREEN:-1920x1080x24}
+# KWin is the window manager: the test's X server shows its window alone, unframed.
+unset X_WINDOW_MANAGER
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=kwin_session.sh
