@@ -32,21 +32,27 @@ rm -f "$logs"/*.log "$logs"/*.png
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
-# The monitors: the first takes the screen's output, so that the server's own monitor for the
-# whole screen goes; the others stand on no output. The board's monitor is the primary, else the
-# whole screen; the pointer waits on another one where there is one.
+# The monitors: the primary (else the first) takes the screen's output, so that the server's own
+# monitor for the whole screen goes, and a window manager that makes that output the primary one
+# (mutter does) leaves the primary monitor as it is; the others stand on no output. The board's
+# monitor is the primary, else the whole screen; the pointer waits on another one where there is
+# one.
 read -r screen_width screen_height <<<"$(xdpyinfo |
   awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')"
 monitor_left=0 monitor_top=0 monitor_width=$screen_width monitor_height=$screen_height
 pointer_away=""
-output=screen
-for monitor in ${X_MONITORS:-}; do
+read -ra monitors <<<"${X_MONITORS:-}"
+first_takes_output=true
+[[ ${X_MONITORS:-} == *'*'* ]] && first_takes_output=false
+for monitor in "${monitors[@]}"; do
   name=${monitor%%:*} geometry=${monitor#*:}
   IFS='x+' read -r width height x y <<<"$geometry"
+  output=none
+  if $first_takes_output || [[ $name == \** ]]; then output=screen; fi
+  first_takes_output=false
   # Some 96 dpi in millimetres, as a monitor reports its size.
   xrandr --setmonitor "$name" "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$x+$y" "$output" ||
     fail "xrandr could not set the monitor $monitor"
-  output=none
   if [[ $name == \** ]]; then
     monitor_left=$x monitor_top=$y monitor_width=$width monitor_height=$height
   else
@@ -125,7 +131,7 @@ check_dialog() {
   wait_for "the $caption window" 5 dialog_shown
   window=$(visible_window "$caption")
   wait_for "the $caption window in its frame" 5 framed "$window"
-  import -window root "$logs/$caption.png"
+  screenshot "$logs/$caption.png"
   expect_frame_at "$caption" "$window" "$left_wanted" "$top_wanted"
   xdotool key Return
   dialog_gone() { [ -z "$(visible_window "$caption")" ]; }
@@ -146,7 +152,7 @@ for check in "${checks[@]}"; do
         xdotool windowfocus "$board" key ctrl+n
       fi
       wait_for "the countdown" 5 countdown_shown
-      import -window root "$logs/countdown.png"
+      screenshot "$logs/countdown.png"
       expect_frameless_at countdown "$(visible_window frmDepart)" \
         $((monitor_left + (monitor_width - 200) / 2)) $((monitor_top + (monitor_height - 90) / 2))
       wait_for "the countdown closing" 6 countdown_gone
@@ -154,14 +160,14 @@ for check in "${checks[@]}"; do
     game-over)
       # The game the countdown started runs into the wall.
       wait_for "the game-over window" 20 game_over_shown
-      import -window root "$logs/game-over.png"
+      screenshot "$logs/game-over.png"
       expect_frameless_at "game over" "$(visible_window frmGameOver)" $((monitor_left + 544)) $((monitor_top + 468))
       wait_for "the game-over window closing" 6 game_over_gone
       ;;
     *) fail "unknown check $check" ;;
   esac
 done
-import -window root "$logs/board.png"
+screenshot "$logs/board.png"
 
 xdotool windowfocus "$board" key Escape
 wait_exit "on Esc"
