@@ -28,6 +28,9 @@ packages=(
   # a Wayland session for the end-to-end tests: weston on the test's X server, with its XWayland,
   # and Qt's Wayland plugin for the game run natively there
   weston xwayland qt6-wayland
+  # KDE Plasma's Wayland session for the end-to-end tests: KWin nested on the test's X server,
+  # with its XWayland, the Breeze frames Plasma draws around windows, and the session bus it runs on
+  kwin-wayland kwin-style-breeze dbus
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

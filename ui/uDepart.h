@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // TfrmDepart: the countdown before each game. A small frameless window, centred on the
-// screen, counts 3, 2, 1 a second apart and closes itself on the tick that reaches 0; it
+// board's monitor, counts 3, 2, 1 a second apart and closes itself on the tick that reaches 0; it
 // releases itself once closed.
 #pragma once
 

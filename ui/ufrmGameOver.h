@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// TfrmGameOver: the frameless "GAME OVER" window, at a fixed place on the screen, that
-// closes itself two seconds after it was made. Its caller releases it.
+// TfrmGameOver: the frameless "GAME OVER" window, at a fixed place counted from the corner of
+// the board's monitor, that closes itself two seconds after it was made. Its caller releases it.
 #pragma once
 
 #include <memory>

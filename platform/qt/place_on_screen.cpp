@@ -3,12 +3,14 @@
 
 #include "platform/qt/place_on_screen.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
+#include <vector>
 
 #include "platform/desktop/window_system.h"
 #include "platform/qt/window_placement.h"
@@ -22,8 +24,7 @@ namespace {
 QMargins frameBeforeShowing(QWidget& window) {
   QWindow* handle = window.windowHandle();
   if (handle == nullptr || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-  const QMargins known = handle->frameMargins();
-  if (!known.isNull()) return known;
+  if (const std::optional<QMargins> known = reportedFrame(handle->frameMargins())) return *known;
   const std::optional<QMargins> answered = windowSystem().frameBeforeMapping(window);
   if (!answered) return {};
   const qreal ratio = handle->devicePixelRatio();
@@ -31,15 +32,39 @@ QMargins frameBeforeShowing(QWidget& window) {
           qRound(answered->bottom() / ratio)};
 }
 
+// The monitors as Qt lists them, the primary first.
+std::vector<MonitorArea> monitorsPrimaryFirst() {
+  std::vector<MonitorArea> monitors;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary != nullptr) monitors.push_back({primary->geometry(), primary->availableGeometry()});
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != primary) monitors.push_back({screen->geometry(), screen->availableGeometry()});
+  }
+  return monitors;
+}
+
+// The board: the program's main window, shown; none for the board itself.
+std::optional<QRect> boardFrameBeside(const QWidget& window) {
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget != &window && widget->isVisible() && qobject_cast<const QMainWindow*>(widget) != nullptr) {
+      return widget->frameGeometry();
+    }
+  }
+  return std::nullopt;
+}
+
 void placeByFrame(QWidget& window, const QMargins& frame) {
-  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  WindowPlace place{window.size(), frame, screen->geometry(), screen->availableGeometry(), std::nullopt};
+  const std::vector<MonitorArea> monitors = monitorsPrimaryFirst();
+  if (monitors.empty()) return;
+  const MonitorArea& monitor = boardsMonitor(monitors, boardFrameBeside(window));
+  WindowPlace place{window.size(), frame, monitor.geometry, monitor.available, std::nullopt};
   const QString position = window.property("position").toString();
   if (position == QLatin1String("poOwnerFormCenter") && window.parentWidget() != nullptr) {
     place.screen = window.parentWidget()->window()->frameGeometry();  // centred over its owner
   } else if (position != QLatin1String("poScreenCenter")) {
-    place.frameCorner = QPoint(window.property("designedLeft").toInt(), window.property("designedTop").toInt());
+    // The designed place is counted from the corner of the board's monitor.
+    place.frameCorner = monitor.geometry.topLeft() +
+                        QPoint(window.property("designedLeft").toInt(), window.property("designedTop").toInt());
   }
   window.setGeometry(QRect(clientPosition(place), window.size()));
 }
@@ -60,10 +85,10 @@ class PlaceByReportedFrame final : public QObject {
     if (event->type() == QEvent::Hide) {
       end();
     } else if ((event->type() == QEvent::Expose && handle_.isExposed()) || event->type() == QEvent::Move) {
-      const QMargins reported = handle_.frameMargins();
-      if (!reported.isNull()) {
+      // A frame not laid out yet is no answer: the watch goes on until the frame is.
+      if (const std::optional<QMargins> reported = reportedFrame(handle_.frameMargins())) {
         end();
-        if (reported != expected_) placeByFrame(window_, reported);
+        if (*reported != expected_) placeByFrame(window_, *reported);
       }
     }
     return false;

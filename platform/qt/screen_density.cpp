@@ -24,11 +24,6 @@ bool fits(int ratio, const QSize& window, const QMargins& frame, const QRect& av
          window.height() * ratio + frame.top() + frame.bottom() <= available.height();
 }
 
-// A monitor's area in logical pixels at that ratio: Qt keeps its corner where it is.
-QRect logicalArea(const Monitor& monitor, int ratio) {
-  return {monitor.geometry.topLeft(), monitor.geometry.size() / ratio};
-}
-
 }  // namespace
 
 void useWholeDevicePixelRatios() {
@@ -42,31 +37,18 @@ int wholeRatioAt(int dpi) {
   return std::max(ratio, 1);
 }
 
-const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors, const QRect& designed, int ratio) {
+const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors) {
   // There is always one: the X screen stands as a monitor where the server lists none.
   const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; });
-  const Monitor& current = primary != monitors.end() ? *primary : monitors.front();
-  const QPoint centre = designed.center();
-  if (logicalArea(current, ratio).contains(centre)) return current;
-  // Qt's screens: the primary first, then the others in the server's order.
-  std::vector<const Monitor*> screens{&current};
-  for (const Monitor& monitor : monitors) {
-    if (&monitor != &current) screens.push_back(&monitor);
-  }
-  const Monitor* overlapped = &current;
-  for (const Monitor* screen : screens) {
-    if (logicalArea(*screen, ratio).contains(centre)) return *screen;
-    if (logicalArea(*screen, ratio).intersects(designed)) overlapped = screen;
-  }
-  return *overlapped;
+  return primary != monitors.end() ? *primary : monitors.front();
 }
 
 int fittingRatio(int largest, const QRect& designed, const QMargins& frame, const Desktop& desktop) {
   if (desktop.monitors.empty()) return 1;
+  const QRect monitor = monitorOpenedOn(desktop.monitors).geometry;
+  QRect available = desktop.workArea ? monitor.intersected(*desktop.workArea) : monitor;
+  if (available.isEmpty()) available = monitor;
   for (int ratio = largest; ratio > 1; --ratio) {
-    const QRect monitor = monitorOpenedOn(desktop.monitors, designed, ratio).geometry;
-    QRect available = desktop.workArea ? monitor.intersected(*desktop.workArea) : monitor;
-    if (available.isEmpty()) available = monitor;
     if (fits(ratio, designed.size(), frame, available)) return ratio;
   }
   return 1;

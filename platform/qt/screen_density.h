@@ -24,16 +24,13 @@ void useWholeDevicePixelRatios();
 // The whole ratio a desktop density (dots per inch, 96 at a scale of 1) rounds to, at least 1.
 int wholeRatioAt(int dpi);
 
-// The monitor a top-level window designed at `designed` (logical pixels) opens on when drawn at
-// `ratio`, picked as Qt picks it: the primary (or the first, when none is) if its area in logical
-// pixels, from its corner, holds the window's centre; else the first that holds it; else the
-// last the window overlaps; else the primary. Qt puts the board where its definition places it.
+// The monitor the board opens on: the primary, or the first when none is (place_on_screen.h).
 // `monitors` holds one at least.
-const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors, const QRect& designed, int ratio);
+const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors);
 
 // The largest whole ratio, not above `largest`, at which the window designed at `designed`
-// (logical pixels) with its frame fits the free part of the monitor it opens on at that ratio;
-// 1 when none does. The frame is the window manager's, in device pixels, the same at every ratio.
+// (logical pixels) with its frame fits the free part of the monitor it opens on; 1 when none does.
+// The frame is the window manager's, in device pixels, the same at every ratio.
 int fittingRatio(int largest, const QRect& designed, const QMargins& frame, const Desktop& desktop);
 
 // Before the application object is made, on a desktop that can be read so early (X): its

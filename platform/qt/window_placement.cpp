@@ -25,4 +25,27 @@ QPoint clientPosition(const WindowPlace& place) {
   return corner + QPoint(place.frame.left(), place.frame.top());
 }
 
+const MonitorArea& boardsMonitor(const std::vector<MonitorArea>& monitors, const std::optional<QRect>& boardFrame) {
+  const MonitorArea* chosen = &monitors.front();
+  if (!boardFrame) return *chosen;
+  const QPoint centre = boardFrame->center();
+  long long largestOverlap = 0;
+  for (const MonitorArea& monitor : monitors) {
+    if (monitor.geometry.contains(centre)) return monitor;
+    const QRect overlap = monitor.geometry.intersected(*boardFrame);
+    const long long area = overlap.isEmpty() ? 0 : static_cast<long long>(overlap.width()) * overlap.height();
+    if (area > largestOverlap) {
+      largestOverlap = area;
+      chosen = &monitor;
+    }
+  }
+  return *chosen;
+}
+
+std::optional<QMargins> reportedFrame(const QMargins& reported) {
+  if (reported.isNull()) return std::nullopt;
+  if (std::min({reported.left(), reported.top(), reported.right(), reported.bottom()}) < 0) return std::nullopt;
+  return reported;
+}
+
 }  // namespace platform

@@ -10,6 +10,10 @@
 # reachable; the help and about frames have their top-left corners at 414, 318 and 569, 418; the
 # frameless countdown is centred and the frameless game-over window at 544, 468, exactly. Where the window manager tells the frame before a window
 # shows, the board stands at its place from the first moment it is seen.
+# With X_MONITORS, the screen is cut into those monitors (RandR 1.5), each NAME:WIDTHxHEIGHT+X+Y,
+# the primary marked with a leading *: the board is centred on the primary monitor, and every
+# other window stands on the board's monitor, its place counted from that monitor's corner, while
+# the pointer is on another monitor.
 #   placement_test.sh GAME LOG_DIR CHECK...
 # CHECK is one of, in the order given: help, about (their places), countdown (a game started with
 # the mouse from the menu, and the countdown's place), game-over (that game's end and the game-over
@@ -28,11 +32,38 @@ rm -f "$logs"/*.log "$logs"/*.png
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
+# The monitors: the primary (else the first) takes the screen's output, so that the server's own
+# monitor for the whole screen goes, and a window manager that makes that output the primary one
+# (mutter does) leaves the primary monitor as it is; the others stand on no output. The board's
+# monitor is the primary, else the whole screen; the pointer waits on another one where there is
+# one.
+read -r screen_width screen_height <<<"$(xdpyinfo |
+  awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')"
+monitor_left=0 monitor_top=0 monitor_width=$screen_width monitor_height=$screen_height
+pointer_away=""
+read -ra monitors <<<"${X_MONITORS:-}"
+first_takes_output=true
+[[ ${X_MONITORS:-} == *'*'* ]] && first_takes_output=false
+for monitor in "${monitors[@]}"; do
+  name=${monitor%%:*} geometry=${monitor#*:}
+  IFS='x+' read -r width height x y <<<"$geometry"
+  output=none
+  if $first_takes_output || [[ $name == \** ]]; then output=screen; fi
+  first_takes_output=false
+  # Some 96 dpi in millimetres, as a monitor reports its size.
+  xrandr --setmonitor "$name" "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$x+$y" "$output" ||
+    fail "xrandr could not set the monitor $monitor"
+  if [[ $name == \** ]]; then
+    monitor_left=$x monitor_top=$y monitor_width=$width monitor_height=$height
+  else
+    pointer_away="$((x + width / 2)) $((y + height / 2))"
+  fi
+done
+[ -n "${X_MONITORS:-}" ] && xrandr --listmonitors >"$logs/monitors.txt"
+
 frame_of() { window_frame "$1"; }
 client_of() { outer_rectangle "$1"; }
 
-read -r screen_width screen_height <<<"$(xdpyinfo |
-  awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }')"
 # The free area: the whole screen unless the window manager says otherwise.
 read -r free_left free_top <<<"$(xprop -root _NET_WORKAREA 2>/dev/null |
   awk -F'[=,]' 'NF >= 3 { print $2 + 0, $3 + 0; exit }')"
@@ -63,8 +94,8 @@ read -r first_left first_top _ <<<"$(frame_of "$board")"
 # The frame is known once the window manager has framed the window.
 wait_for "the board in its frame" 10 framed "$board"
 read -r _ _ frame_width frame_height <<<"$(frame_of "$board")"
-board_left=$(max "$free_left" $(((screen_width - frame_width) / 2)))
-board_top=$(max "$free_top" $(((screen_height - frame_height) / 2)))
+board_left=$(max "$(max "$free_left" "$monitor_left")" $((monitor_left + (monitor_width - frame_width) / 2)))
+board_top=$(max "$(max "$free_top" "$monitor_top")" $((monitor_top + (monitor_height - frame_height) / 2)))
 # The window manager's own moves of the frame end once it is framed and shown: poll until the
 # frame stands where the game puts it, against a deadline.
 at_place() { read -r x y _ <<<"$(frame_of "$board")"; [ "$x" -eq "$board_left" ] && [ "$y" -eq "$board_top" ]; }
@@ -77,16 +108,30 @@ fi
 window_area "$board"
 left=$X top=$Y
 
-# Opens a window from the menu with the keys given, checks its frame's corner, closes it by Ok.
+# Opens "Fichier" and plays the keys given on it: with the mouse, or, where there is another
+# monitor, with F10 while the pointer waits on that monitor.
+menu_pointer_away() {
+  if [ -z "$pointer_away" ]; then
+    menu "$@"
+    return
+  fi
+  xdotool mousemove $pointer_away
+  xdotool windowfocus "$board" key F10
+  wait_for "the Fichier menu" 5 menu_open
+  xdotool key "$@"
+}
+
+# Opens a window from the menu with the keys given, checks its frame's corner (counted from the
+# board's monitor), closes it by Ok.
 check_dialog() {
-  local caption=$1 left_wanted=$2 top_wanted=$3 window
+  local caption=$1 left_wanted=$((monitor_left + $2)) top_wanted=$((monitor_top + $3)) window
   shift 3
-  menu "$@"
+  menu_pointer_away "$@"
   dialog_shown() { [ -n "$(visible_window "$caption")" ]; }
   wait_for "the $caption window" 5 dialog_shown
   window=$(visible_window "$caption")
   wait_for "the $caption window in its frame" 5 framed "$window"
-  import -window root "$logs/$caption.png"
+  screenshot "$logs/$caption.png"
   expect_frame_at "$caption" "$window" "$left_wanted" "$top_wanted"
   xdotool key Return
   dialog_gone() { [ -z "$(visible_window "$caption")" ]; }
@@ -98,28 +143,34 @@ for check in "${checks[@]}"; do
     help) check_dialog Aide 414 318 Right Return ;;
     about) check_dialog "A Propos..." 569 418 Right Down Return ;;
     countdown)
-      # "Nouvelle partie" with the mouse: the menu is on the screen to be clicked.
-      menu Down Return
+      # "Nouvelle partie" with the mouse: the menu is on the screen to be clicked; with Ctrl+N
+      # while the pointer waits on another monitor.
+      if [ -z "$pointer_away" ]; then
+        menu Down Return
+      else
+        xdotool mousemove $pointer_away
+        xdotool windowfocus "$board" key ctrl+n
+      fi
       wait_for "the countdown" 5 countdown_shown
-      import -window root "$logs/countdown.png"
+      screenshot "$logs/countdown.png"
       expect_frameless_at countdown "$(visible_role frmDepart)" \
-        $(((screen_width - 200) / 2)) $(((screen_height - 90) / 2))
+        $((monitor_left + (monitor_width - 200) / 2)) $((monitor_top + (monitor_height - 90) / 2))
       wait_for "the countdown closing" 6 countdown_gone
       ;;
     game-over)
       # The game the countdown started runs into the wall.
       wait_for "the game-over window" 20 game_over_shown
-      import -window root "$logs/game-over.png"
-      expect_frameless_at "game over" "$(visible_role frmGameOver)" 544 468
+      screenshot "$logs/game-over.png"
+      expect_frameless_at "game over" "$(visible_role frmGameOver)" $((monitor_left + 544)) $((monitor_top + 468))
       wait_for "the game-over window closing" 6 game_over_gone
       ;;
     *) fail "unknown check $check" ;;
   esac
 done
-import -window root "$logs/board.png"
+screenshot "$logs/board.png"
 
 xdotool windowfocus "$board" key Escape
 wait_exit "on Esc"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "Under ${X_WINDOW_MANAGER:-no window manager} on ${screen_width}x$screen_height:"
+echo "Under ${X_WINDOW_MANAGER:-no window manager} on ${screen_width}x$screen_height${X_MONITORS:+ cut into $X_MONITORS}:"
 cat "$figures"

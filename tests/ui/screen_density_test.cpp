@@ -54,9 +54,11 @@ TEST(ScreenDensity, TheBoardIsDrawnAtTheLargestRatioAtWhichItFitsWithItsFrame) {
       {"250 % on a large screen", 240, one(3840, 2160), kOpenbox, 2},
       {"a large primary monitor at the corner, a small one beside it", 168,
        {{{QRect(0, 0, 3840, 2160), true}, {QRect(3840, 0, 1920, 1080), false}}, std::nullopt}, kOpenbox, 2},
-      // The board opens where its definition places it, on the small monitor at the corner.
+      // The board opens on the primary monitor, wherever its definition places it.
       {"a small monitor at the corner, a large primary one beside it", 168,
-       {{{QRect(0, 0, 1920, 1080), false}, {QRect(1920, 0, 3840, 2160), true}}, std::nullopt}, kOpenbox, 1},
+       {{{QRect(0, 0, 1920, 1080), false}, {QRect(1920, 0, 3840, 2160), true}}, std::nullopt}, kOpenbox, 2},
+      {"a large monitor at the corner, a small primary one beside it", 168,
+       {{{QRect(0, 0, 3840, 2160), false}, {QRect(3840, 0, 1920, 1080), true}}, std::nullopt}, kOpenbox, 1},
       {"a 48-pixel panel across two monitors at 200 %", 192,
        {{{QRect(0, 0, 2560, 1440), true}, {QRect(2560, 0, 2560, 1440), false}}, QRect(0, 0, 5120, 1392)}, kOpenbox, 1},
   };
@@ -68,29 +70,24 @@ TEST(ScreenDensity, TheBoardIsDrawnAtTheLargestRatioAtWhichItFitsWithItsFrame) {
   }
 }
 
-TEST(ScreenDensity, TheBoardOpensOnTheMonitorQtPutsItsDesignedPlaceOn) {
-  const QRect board = Tfrmplateau::DesignedGeometry();  // its centre at (771, 497)
-  const std::vector<platform::Monitor> besideAPrimary = {{QRect(0, 0, 1920, 1080), false},
-                                                         {QRect(1920, 0, 3840, 2160), true}};
-  const std::vector<platform::Monitor> primaryAtTheCorner = {{QRect(0, 0, 3840, 2160), true},
-                                                             {QRect(3840, 0, 1920, 1080), false}};
-  const std::vector<platform::Monitor> awayFromTheCorner = {{QRect(3000, 0, 1920, 1080), false},
-                                                            {QRect(5000, 0, 1920, 1080), true}};
+TEST(ScreenDensity, TheBoardOpensOnThePrimaryMonitorWhereverItsDefinitionPlacesIt) {
   const struct Case {
     const char* what;
-    const std::vector<platform::Monitor>& monitors;
-    int ratio;
+    std::vector<platform::Monitor> monitors;
     QRect monitor;
   } cases[] = {
-      {"the monitor at the corner holds the centre", besideAPrimary, 1, QRect(0, 0, 1920, 1080)},
-      {"still at 2, in its 960 x 540 logical pixels", besideAPrimary, 2, QRect(0, 0, 1920, 1080)},
-      {"at 3 its 640 x 360 miss the centre, but the board overlaps them", besideAPrimary, 3, QRect(0, 0, 1920, 1080)},
-      {"the primary holds the centre", primaryAtTheCorner, 2, QRect(0, 0, 3840, 2160)},
-      {"none holds or meets the board: the primary", awayFromTheCorner, 1, QRect(5000, 0, 1920, 1080)},
+      {"the primary right of the one at the corner",
+       {{QRect(0, 0, 1920, 1080), false}, {QRect(1920, 0, 3840, 2160), true}},
+       QRect(1920, 0, 3840, 2160)},
+      {"the primary at the corner", {{QRect(0, 0, 3840, 2160), true}, {QRect(3840, 0, 1920, 1080), false}},
+       QRect(0, 0, 3840, 2160)},
+      {"the primary listed last, away from the corner",
+       {{QRect(3000, 0, 1920, 1080), false}, {QRect(0, 0, 1920, 1080), false}, {QRect(5000, 0, 1920, 1080), true}},
+       QRect(5000, 0, 1920, 1080)},
+      {"no primary: the first listed", {{QRect(1920, 0, 1920, 1080), false}, {QRect(0, 0, 1920, 1080), false}},
+       QRect(1920, 0, 1920, 1080)},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(platform::monitorOpenedOn(c.monitors, board, c.ratio).geometry, c.monitor) << c.what;
-  }
+  for (const Case& c : cases) EXPECT_EQ(platform::monitorOpenedOn(c.monitors).geometry, c.monitor) << c.what;
 }
 
 }  // namespace

@@ -1,26 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where the windows stand: the arithmetic of a place by the frame, case by case, and the board
-// placed by the frame the offscreen platform gives its windows (2 pixels on every side), on the
-// platform's own 800 x 800 screen and on one that a configuration file makes 1280 x 1024
+// Where the windows stand: the arithmetic of a place by the frame, case by case, the monitor the
+// windows go on and the frames reported to be believed; the board placed by the frame the
+// offscreen platform gives its windows (2 pixels on every side), on the platform's own 800 x 800
+// screen and on one that a configuration file makes 1280 x 1024; and the other windows on the
+// board's monitor, on two monitors side by side that another configuration file gives
 // (CMakeLists.txt).
 #include "platform/qt/window_placement.h"
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 #include <string>
 
+#include "platform/qt/modal.h"
 #include "tests/support/ui_test.h"
+#include "ui/uDepart.h"
+#include "ui/ufrmAide.h"
+#include "ui/ufrmGameOver.h"
 #include "ui/ufrmplateau.h"
 
 namespace ui::testing {
 
+using platform::boardsMonitor;
 using platform::clientPosition;
+using platform::MonitorArea;
+using platform::reportedFrame;
 using platform::WindowPlace;
+using test_support::At;
 using test_support::UiTest;
 namespace {
 
@@ -76,6 +89,46 @@ TEST(WindowPlacement, TheFrameStandsWhereWantedOrCentredWithItsCornerInTheFreeAr
   }
 }
 
+TEST(WindowPlacement, EveryWindowGoesOnTheMonitorThatHoldsTheCentreOfTheBoardsFrame) {
+  const QRect left(0, 0, 1920, 1080);
+  const QRect right(1920, 0, 1920, 1080);
+  const QRect shorter(0, 0, 1280, 1024);
+  const QRect taller(1280, 0, 1920, 1200);
+  const std::vector<MonitorArea> primaryOnTheRight = {{right, right}, {left, QRect(0, 32, 1920, 1048)}};
+  const std::vector<MonitorArea> unequal = {{shorter, shorter}, {taller, taller}};
+  const struct Case {
+    const char* what;
+    const std::vector<MonitorArea>& monitors;
+    std::optional<QRect> board;
+    QRect monitor;
+  } cases[] = {
+      {"no board yet: the primary, where the board opens", primaryOnTheRight, std::nullopt, right},
+      {"the board on the primary", primaryOnTheRight, QRect(2458, 181, 846, 702), right},
+      {"the board moved to the other monitor", primaryOnTheRight, QRect(300, 100, 846, 702), left},
+      {"the board across both, its centre on the left one", primaryOnTheRight, QRect(1400, 100, 846, 702), left},
+      {"the board across both, its centre on the right one", primaryOnTheRight, QRect(1600, 100, 846, 702), right},
+      {"the board's centre on neither: the one it overlaps most", unequal, QRect(600, 700, 846, 702), shorter},
+      {"the board's centre on neither, more of it on the other", unequal, QRect(1000, 1030, 846, 702), taller},
+      {"the board off every monitor: the primary", primaryOnTheRight, QRect(5000, 100, 846, 702), right},
+  };
+  for (const Case& c : cases) EXPECT_EQ(boardsMonitor(c.monitors, c.board).geometry, c.monitor) << c.what;
+}
+
+TEST(WindowPlacement, AReportedFrameCountsOnceEverySideIsLaidOut) {
+  const struct Case {
+    const char* what;
+    QMargins reported;
+    std::optional<QMargins> frame;
+  } cases[] = {
+      {"KWin's title bar", {0, 37, 0, 0}, QMargins(0, 37, 0, 0)},
+      {"openbox's border and title bar", {1, 20, 1, 1}, QMargins(1, 20, 1, 1)},
+      {"nothing said yet", {}, std::nullopt},
+      {"KWin's frame window still 1 x 1 around the board", {0, 0, -843, -680}, std::nullopt},
+      {"one side below nought", {-1, 20, 1, 1}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reportedFrame(c.reported), c.frame) << c.what;
+}
+
 // The board on the offscreen platform, whose frame is known before the window shows.
 class BoardPlacement : public UiTest {
  protected:
@@ -105,6 +158,66 @@ TEST_F(BoardPlacement, TheBoardIsCentredByItsFrameOrKeepsItsFramesCornerOnTheScr
       EXPECT_TRUE(after == before || after == before + 1) << before << " before the frame, " << after << " after it";
     } else {
       EXPECT_EQ(side.frameStart, side.freeStart);
+    }
+  }
+}
+
+// The windows shown over the board, on two monitors side by side, the primary on the left
+// (CMakeLists.txt): each where its definition puts it, counted from the board's monitor,
+// wherever the pointer is.
+class WindowsOnTheBoardsMonitor : public UiTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "run with the configuration file of two monitors";
+    board.show();
+  }
+
+  // Shows the window modally and returns where its frame stands while it is up.
+  QRect frameWhileShown(QDialog& window) {
+    QRect frame;
+    At look(clock, 10, [&] {
+      frame = window.frameGeometry();
+      window.close();
+    });
+    platform::showModal(window);
+    return frame;
+  }
+
+  Tfrmplateau board;
+};
+
+TEST_F(WindowsOnTheBoardsMonitor, TheCountdownGameOverAndHelpStandOnTheBoardsMonitorNotThePointers) {
+  const QRect left = QGuiApplication::screens().at(0)->geometry();
+  const QRect right = QGuiApplication::screens().at(1)->geometry();
+  ASSERT_EQ(left, QRect(0, 0, 1920, 1080));
+  ASSERT_EQ(right, QRect(1920, 0, 1920, 1080));
+  const struct Case {
+    const char* what;
+    std::function<QDialog*()> make;
+    QPoint onTheLeft;  // the frame's corner with the board on the left monitor
+  } windows[] = {
+      {"countdown, centred", []() -> QDialog* { return new TfrmDepart(); }, {860, 495}},
+      {"game over, frameless at its place", []() -> QDialog* { return new TfrmGameOver(); }, {544, 468}},
+      {"help, its frame's corner at its place", []() -> QDialog* { return new TfrmAide(); }, {414, 318}},
+  };
+  const struct Where {
+    const char* board;
+    QPoint boardAt;
+    QPoint pointer;
+    QPoint offset;
+  } places[] = {
+      {"on the left, the pointer on the right", {300, 100}, {2500, 500}, {0, 0}},
+      {"on the right, the pointer on the left", {2300, 100}, {100, 100}, {1920, 0}},
+  };
+  for (const Where& where : places) {
+    SCOPED_TRACE(std::string("the board ") + where.board);
+    board.move(where.boardAt);
+    QCursor::setPos(where.pointer);
+    for (const Case& c : windows) {
+      // The countdown releases itself once closed; the others are released here.
+      const QPointer<QDialog> window = c.make();
+      EXPECT_EQ(frameWhileShown(*window).topLeft(), c.onTheLeft + where.offset) << c.what;
+      delete window.data();
     }
   }
 }
