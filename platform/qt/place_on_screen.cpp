@@ -32,13 +32,15 @@ QMargins frameBeforeShowing(QWidget& window) {
           qRound(answered->bottom() / ratio)};
 }
 
-// The monitors as Qt lists them, the primary first.
+// The monitors as the desktop tells them, the primary first.
 std::vector<MonitorArea> monitorsPrimaryFirst() {
   std::vector<MonitorArea> monitors;
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  if (primary != nullptr) monitors.push_back({primary->geometry(), primary->availableGeometry()});
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen != primary) monitors.push_back({screen->geometry(), screen->availableGeometry()});
+  const std::vector<Screen> screens = windowSystem().screens();
+  for (const Screen& screen : screens) {
+    if (screen.primary) monitors.push_back({screen.geometry, screen.workArea});
+  }
+  for (const Screen& screen : screens) {
+    if (!screen.primary) monitors.push_back({screen.geometry, screen.workArea});
   }
   return monitors;
 }

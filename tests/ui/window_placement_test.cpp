@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/modal.h"
+#include "platform/qt/windows/modal.h"
 #include "tests/support/ui_test.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
