@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/screen_density.h"
+#include "platform/qt/windows/screen_density.h"
 #include "platform/x11/x_desktop_at_start.h"
 #include "ui/command_line.h"
 #include "ui/ufrmplateau.h"

@@ -4,7 +4,7 @@
 #include "ui/deferred_readiness.h"
 
 #include "platform/core/dispatch.h"
-#include "platform/qt/first_paint.h"
+#include "platform/qt/windows/first_paint.h"
 
 namespace ui {
 

@@ -14,7 +14,7 @@
 #include "platform/qt/drawing/fonts.h"
 #include "platform/qt/drawing/pixmaps.h"
 #include "platform/qt/application/qt_timer_backend.h"
-#include "platform/qt/screen_density.h"
+#include "platform/qt/windows/screen_density.h"
 #include "platform/qt/application/termination.h"
 #include "platform/wayland/qt_window_system.h"
 #include "platform/x11/x11_window_system.h"

@@ -13,7 +13,10 @@
 #   - an X header (xcb, Xlib) is included outside the X11 room (platform/x11),
 #   - the Wayland and offscreen room (platform/wayland) reaches the X11 room, or the other way,
 #   - a file of the windows other than the program's main block (ui/run_game.cpp) and its start
-#     (ui/application_start.cpp) names a desktop's back end.
+#     (ui/application_start.cpp) names a desktop's back end,
+#   - a room of the Qt half (platform/qt/application, drawing, input, windows) reaches another
+#     one, or any but the windows reach the desktop seam, or a file stands in the Qt half outside
+#     its rooms.
 #   check_includes.sh SOURCE_DIR
 set -euo pipefail
 source_dir=${1:?usage: check_includes.sh SOURCE_DIR}
@@ -49,6 +52,14 @@ report "the X11 room reaching the Wayland room" "$(offending platform/x11 'platf
 report "the Wayland room reaching the X11 room" "$(offending platform/wayland 'platform/x11/')"
 report "the back ends reaching the Qt half" "$(offending platform/x11 'platform/qt/'; offending platform/wayland 'platform/qt/')"
 report "a window naming a desktop" "$(offending ui 'platform/(x11|wayland)/' | grep -vE '^ui/(run_game|application_start)\.cpp:' || true)"
+
+qt_rooms=(application drawing input windows)
+for room in "${qt_rooms[@]}"; do
+  others=$(printf '%s\n' "${qt_rooms[@]}" | grep -vx "$room" | paste -sd '|')
+  report "the Qt half's $room reaching another of its rooms" "$(offending "platform/qt/$room" "platform/qt/($others)/")"
+  [ "$room" = windows ] || report "the Qt half's $room reaching the desktop" "$(offending "platform/qt/$room" 'platform/(desktop|x11|wayland)/')"
+done
+report "a file of the Qt half outside its rooms" "$(find platform/qt -maxdepth 1 -type f -name '*.[ch]*' 2>/dev/null)"
 
 if [ "$found" -ne 0 ]; then
   echo "FAILED: includes against the layers (ui -> game -> platform)" >&2

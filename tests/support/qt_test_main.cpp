@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "platform/qt/drawing/fonts.h"
-#include "platform/qt/screen_density.h"
+#include "platform/qt/windows/screen_density.h"
 #include "platform/wayland/qt_window_system.h"
 
 int main(int argc, char* argv[]) {

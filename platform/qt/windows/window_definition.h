@@ -8,7 +8,7 @@
 //   borderIcons  comma-separated "biSystemMenu", "biMinimize", "biMaximize"; empty: none
 //   position     "poDesigned" (the frame's corner at designedLeft, designedTop, the default),
 //                "poScreenCenter", or "poOwnerFormCenter" (centred over the window it belongs to,
-//                its parent) (see platform/qt/place_on_screen.h; a TForm is placed each time it is shown)
+//                its parent) (see platform/qt/windows/placement.h; a TForm is placed each time it is shown)
 // and, on the window or any widget in it:
 //   fontHeight   a negative number: the character height in pixels of the widget's font
 // and, on a label, picture: the name of a "PICTURE" resource (a complete BMP file) shown at its
@@ -22,7 +22,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "platform/qt/place_on_screen.h"
+#include "platform/qt/windows/placement.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // The whole ratio the board is drawn at: the desktop's density rounded to a whole number, then
 // lowered until the board window with the window manager's frame fits the free part of the
 // screen, as a table of screens, densities, frames and panels.
-#include "platform/qt/screen_density.h"
+#include "platform/qt/windows/screen_density.h"
 
 #include <gtest/gtest.h>
 

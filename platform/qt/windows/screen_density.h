@@ -24,7 +24,7 @@ void useWholeDevicePixelRatios();
 // The whole ratio a desktop density (dots per inch, 96 at a scale of 1) rounds to, at least 1.
 int wholeRatioAt(int dpi);
 
-// The monitor the board opens on: the primary, or the first when none is (place_on_screen.h).
+// The monitor the board opens on: the primary, or the first when none is (placement.h).
 // `monitors` holds one at least.
 const Monitor& monitorOpenedOn(const std::vector<Monitor>& monitors);
 

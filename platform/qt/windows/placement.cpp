@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/place_on_screen.h"
+#include "platform/qt/windows/placement.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/desktop/window_system.h"
-#include "platform/qt/window_placement.h"
+#include "platform/qt/windows/placement_arithmetic.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 // monitor, a centred window is centred by its frame on that monitor, and a window larger than the
 // monitor keeps its frame's corner, with the title bar and the menu, in the part of it that panels
 // leave free. The board, the program's main window, opens on the primary monitor; every other
-// window follows it to the monitor it stands on (window_placement.h).
+// window follows it to the monitor it stands on (placement_arithmetic.h).
 #pragma once
 
 class QWidget;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/window_placement.h"
+#include "platform/qt/windows/placement_arithmetic.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Jeu du Serpent developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt/first_paint.h"
+#include "platform/qt/windows/first_paint.h"
 
 #include <QEvent>
 #include <QTimer>

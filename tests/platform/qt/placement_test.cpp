@@ -7,7 +7,7 @@
 // screen and on one that a configuration file makes 1280 x 1024; and the other windows on the
 // board's monitor, on two monitors side by side that another configuration file gives
 // (CMakeLists.txt).
-#include "platform/qt/window_placement.h"
+#include "platform/qt/windows/placement_arithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/desktop/desktop_at_start.h"
-#include "platform/qt/screen_density.h"
+#include "platform/qt/windows/screen_density.h"
 #include "ui/ufrmplateau.h"
 
 namespace ui::testing {
