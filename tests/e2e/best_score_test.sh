@@ -13,11 +13,9 @@
 # The game is steered to the frog from screenshots (steering.sh).
 set -euo pipefail
 
-game=$1
-logs=$2
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 pilot=$3
-mkdir -p "$logs"
-rm -rf "$logs"/*.png "$logs"/*.log "$logs/data"
 
 # The scores of this test's own data folder, which starts without any.
 export X_DATA_HOME=$logs/data

@@ -45,6 +45,8 @@ cells() {
         }
       }'
 }
+# Whether the head on row 4 has gone past the column given.
+moved_on() { look && [ "$(head_column)" -gt "$1" ]; }
 # The head's column on row 4: the right end of the first run of snake cells.
 head_column() {
   cells | awk 'NR == 5 { if (match($0, /##+/)) print RSTART + RLENGTH - 2; else print -1 }'

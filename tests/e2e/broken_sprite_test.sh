@@ -9,11 +9,9 @@
 #   broken_sprite_test.sh GAME LOG_DIR RESOURCE_NAME
 set -euo pipefail
 
-game=$1
-logs=$2
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 resource=$3
-mkdir -p "$logs"
-rm -f "$logs"/*.log "$logs"/*.png
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"

@@ -13,11 +13,9 @@ set -euo pipefail
 # x_session.sh starts $game and sets $board, $left and $top.
 # shellcheck disable=SC2034,SC2154
 
-game=$1
-logs=$2
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 ratio=$3
-mkdir -p "$logs"
-rm -f "$logs"/*.log "$logs"/*.png
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"

@@ -12,12 +12,9 @@
 #   focus_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 export X_WINDOW_MANAGER=openbox
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
@@ -51,11 +48,6 @@ kept_away_since() {
   [ -z "$during" ] || fail "$2: the active window went to $during(other application $other, board $board)"
 }
 
-new_game() {
-  menu Down Return
-  wait_for "the countdown" 5 countdown_shown
-}
-moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 # The game paused while the other application has the keyboard: the "Pause" label shows ($1;
 # kept as $2.png), blinks off with the snake where it was ($3 if not), and the keyboard stays
 # with the other application ($4 if not). Sets $paused_cells.

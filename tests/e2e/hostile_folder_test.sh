@@ -10,10 +10,8 @@
 #   hostile_folder_test.sh GAME LOG_DIR
 set -euo pipefail
 
-game=$1
-logs=$2
-mkdir -p "$logs"
-rm -rf "$logs"/*.png "$logs"/*.log "$logs/data"
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
 export X_DATA_HOME=$logs/data
 folder=$X_DATA_HOME/jeu-du-serpent

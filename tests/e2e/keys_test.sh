@@ -13,18 +13,14 @@
 #   keys_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=board_screen.sh
 source "$(dirname "$0")/board_screen.sh"
 
-moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 # Whether the grid differs from the rows given (a former `cells`).
 cells_changed() { look; [ "$(cells)" != "$1" ]; }
 # Whether the snake has turned down in a column from the one given on: two of its pieces one

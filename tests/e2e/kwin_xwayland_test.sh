@@ -11,12 +11,9 @@
 #   kwin_xwayland_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 export X_SCREEN=${X_SCREEN:-1920x1080x24}
 # KWin is the window manager: the test's X server shows its window alone, unframed.
 unset X_WINDOW_MANAGER
@@ -32,7 +29,6 @@ kwin_start
 look() { on_screen import -window root "$shots/now.png"; }
 key() { on_screen xdotool key "$@"; }
 keyboard_with() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 figures="$shots/figures.txt"

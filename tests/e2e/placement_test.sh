@@ -22,12 +22,10 @@ set -euo pipefail
 # x_session.sh starts $game and sets $board and $status.
 # shellcheck disable=SC2034,SC2154
 
-game=$1
-logs=$2
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 shift 2
 checks=("$@")
-mkdir -p "$logs"
-rm -f "$logs"/*.log "$logs"/*.png
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"

@@ -8,12 +8,9 @@
 #   play_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
@@ -37,8 +34,7 @@ wait_for "the board after the countdown" 8 grid_shown
 look
 first=$(head_column)
 [ "$first" -ge 3 ] || fail "no snake on row 4"
-moved_on() { look; [ "$(head_column)" -gt "$first" ]; }
-wait_for "the snake moving right" 5 moved_on
+wait_for "the snake moving right" 5 moved_on "$first"
 cp "$shots/now.png" "$shots/03-moving.png"
 
 # Down: the snake turns and leaves row 4. The screen runs a tick or two behind the key, so the

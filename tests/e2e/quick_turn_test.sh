@@ -10,12 +10,9 @@
 #   quick_turn_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png "$shots"/*.txt
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=board_screen.sh

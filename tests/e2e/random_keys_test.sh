@@ -17,10 +17,8 @@ set -euo pipefail
 # x_session.sh starts $game and sets $status.
 # shellcheck disable=SC2154
 
-game=$1
-logs=$2
-mkdir -p "$logs"
-rm -f "$logs"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 export X_WINDOW_MANAGER=openbox
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"

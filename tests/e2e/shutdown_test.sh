@@ -10,20 +10,14 @@
 #   shutdown_test.sh GAME LOG_DIR
 set -euo pipefail
 
-game=$1
-logs=$2
-mkdir -p "$logs"
-rm -f "$logs"/*.log
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 
 about_shown() { [ -n "$(visible_window 'A Propos...')" ]; }
 
-new_game() {
-  menu Down Return
-  wait_for "the countdown" 5 countdown_shown
-}
 running() {
   new_game
   wait_for "the countdown closing" 8 countdown_gone

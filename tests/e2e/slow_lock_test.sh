@@ -19,15 +19,13 @@
 # PRELOAD_FIRST names a library to preload before lock_never_answers (the sanitizers' runtime).
 set -euo pipefail
 
-game=$1
-logs=$2
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 lock=$3
 ending=$4
 pilot=$5
 lock_holder=$6
 never_answers=$7
-mkdir -p "$logs"
-rm -rf "$logs"/*.png "$logs"/*.log "$logs"/*.txt "$logs/data" "$logs"/*.sh
 
 export X_DATA_HOME=$logs/data
 folder=$X_DATA_HOME/jeu-du-serpent

@@ -10,10 +10,8 @@ set -euo pipefail
 # x_session.sh starts $game and sets $board.
 # shellcheck disable=SC2034,SC2154
 
-game=$1
-logs=$2
-mkdir -p "$logs"
-rm -f "$logs"/*.log
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"

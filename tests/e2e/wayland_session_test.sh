@@ -10,10 +10,8 @@
 #   wayland_session_test.sh GAME LOG_DIR
 set -euo pipefail
 
-game=$1
-logs=$2
-mkdir -p "$logs"
-rm -f "$logs"/*.log
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"

@@ -9,12 +9,9 @@
 #   weston_native_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=weston_session.sh
@@ -54,7 +51,6 @@ board_active() {
     -threshold 40% -negate -format '%[fx:mean>0]' info:)" = 1 ]
 }
 grid_gone() { look && [ "$(pixel "$cell_left" "$cell_top")" != "0078D7" ]; }
-moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 
 # Built with the sanitizers, the leak check is left out here alone: at its end Qt unloads its
 # Wayland plugins, and what they keep is then reported from a module no longer there, which no

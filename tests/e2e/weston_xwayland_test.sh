@@ -11,12 +11,9 @@
 #   weston_xwayland_test.sh GAME SCREENSHOT_DIR
 set -euo pipefail
 
-game=$1
-shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# shellcheck source=end_to_end.sh
+source "$(dirname "$0")/end_to_end.sh"
 
-logs=$shots
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
 # shellcheck source=weston_session.sh
@@ -29,7 +26,6 @@ weston_start
 look() { on_screen import -window root "$shots/now.png"; }
 key() { on_screen xdotool key "$@"; }
 keyboard_with() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-moved_on() { look; [ "$(head_column)" -gt "$1" ]; }
 
 # The game as a Wayland desktop starts it: no platform named.
 x_start game env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland "$game"

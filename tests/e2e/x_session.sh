@@ -174,6 +174,12 @@ menu() {
   xdotool key "$@"
 }
 
+# "Nouvelle partie" from the menu, and its countdown up.
+new_game() {
+  menu Down Return
+  wait_for "the countdown" 5 countdown_shown
+}
+
 # Waits for the program to end and returns its status in $status.
 wait_exit() {
   wait_for "the program ending ($1)" 20 exited
