@@ -62,7 +62,7 @@ cp "$shots/now.png" "$shots/01-board.png"
 play() {
   key ctrl+n
   wait_for "the countdown ($1)" 5 countdown_shown
-  expect_frame_at "countdown ($1)" "$(visible_window frmDepart)" $(((screen_width - 200) / 2)) $(((screen_height - 90) / 2))
+  expect_frame_at "countdown ($1)" "$(visible_role frmDepart)" $(((screen_width - 200) / 2)) $(((screen_height - 90) / 2))
   wait_for "the countdown closing ($1)" 8 countdown_gone
   wait_for "the board after the countdown ($1)" 8 grid_shown
   wait_for "the board holding the keyboard after the countdown ($1)" 5 keyboard_with "$board"
@@ -77,7 +77,7 @@ play() {
 
 play 02-first-game
 wait_for "GAME OVER" 10 game_over_shown
-expect_frame_at "game over" "$(visible_window frmGameOver)" 544 468
+expect_frame_at "game over" "$(visible_role frmGameOver)" 544 468
 look
 cp "$shots/now.png" "$shots/03-game-over.png"
 wait_for "the game-over window closing" 6 game_over_gone
