@@ -28,6 +28,9 @@ packages=(
   # a Wayland session for the end-to-end tests: weston on the test's X server, with its XWayland,
   # and Qt's Wayland plugin for the game run natively there
   weston xwayland qt6-wayland
+  # every core but one kept busy while the end-to-end tests run again and again
+  # (tests/e2e/repeat_under_load.sh), as on a loaded machine
+  stress-ng
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )
