@@ -4,6 +4,8 @@
 #include "ui/run_game.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +61,17 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   });
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    // Natively on Wayland, Qt's own end of its connection to the compositor can wait forever: on a
+    // loaded machine its reading thread is at times left waiting in the Wayland library for a read
+    // that never comes, and the connection's end waits for that thread. The windows are closed and
+    // the best scores saved by now: the program ends here, and the system closes the connection.
+    frmplateau.reset();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }
 
 }  // namespace ui
