@@ -31,6 +31,9 @@ packages=(
   # KDE Plasma's Wayland session for the end-to-end tests: KWin nested on the test's X server,
   # with its XWayland, the Breeze frames Plasma draws around windows, and the session bus it runs on
   kwin-wayland kwin-style-breeze dbus
+  # every core but one kept busy while the end-to-end tests run again and again
+  # (tests/e2e/repeat_under_load.sh), as on a loaded machine
+  stress-ng
   # package and check the package: the .deb, its desktop entry, metainfo and manual page
   dpkg-dev file desktop-file-utils appstream lintian man-db
 )

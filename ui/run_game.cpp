@@ -83,6 +83,13 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // the file system longer (a network folder gone) cannot be stopped, and the program ends
   // without it: the file is then the old one, whole, the replacement being atomic.
   if (!bestScores.FinishSaves(kSavesAtTheEnd)) platform::endWithoutWaiting(status);
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    // Natively on Wayland, Qt's own end of its connection to the compositor can wait forever: on a
+    // loaded machine its reading thread is at times left waiting in the Wayland library for a read
+    // that never comes, and the connection's end waits for that thread. The windows are closed and
+    // the best scores saved by now: the program ends here, and the system closes the connection.
+    platform::endWithoutWaiting(status);
+  }
   return status;
 }
 

@@ -18,9 +18,23 @@ shows_red() {
   red_within "$WIDTH" "$HEIGHT" "$X" "$Y"
 }
 
-# The grid: its top-left cell is the selected one, in the selection colour. Sets $cell_left and
-# $cell_top, that cell's corner on the screen.
+# Where the board's client area is now, when the board is an X window of the test's ($board):
+# sets $left and $top. A window manager may move the board after it first shows, as weston's X
+# one does: it maps the board's frame in the screen's corner and moves it a moment later to where
+# its shell places the window.
+follow_the_board() {
+  [ -n "${board:-}" ] || return 0
+  local area
+  area=$(xwininfo -id "$board" 2>/dev/null | awk -F: '
+    /Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 } END { if (x != "") print x, y }') || return 0
+  [ -n "$area" ] && read -r left top <<<"$area"
+  return 0
+}
+
+# The grid: its top-left cell is the selected one, in the selection colour, looked for where the
+# board is at that moment. Sets $cell_left and $cell_top, that cell's corner on the screen.
 grid_shown() {
+  follow_the_board
   look
   local found
   found=$(selected_cell "$shots/now.png" 40 80 1)

@@ -29,6 +29,9 @@ wait_for "the countdown" 5 countdown_shown
 countdown_digit() { look; shows_red "$(visible_role frmDepart)"; }
 wait_for "a red digit in the countdown" 3 countdown_digit
 cp "$shots/now.png" "$shots/02-countdown.png"
+# A window manager may move the board once it is up, as weston's X one does a moment after it
+# maps it: the grid is looked for where the board is.
+xdotool windowmove "$board" $((left + 40)) $((top + 30))
 
 wait_for "the board after the countdown" 8 grid_shown
 look

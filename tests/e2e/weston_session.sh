@@ -8,8 +8,10 @@
 # keyboard, as a player's would. The programs under test run on weston's XWayland (DISPLAY) or
 # natively (WAYLAND_DISPLAY).
 #
-#   weston_start    starts weston and its XWayland; sets $screen_display (the test's X server),
-#                   exports DISPLAY (XWayland's) and WAYLAND_DISPLAY
+#   weston_start    starts weston and its XWayland, and waits until weston answers on Wayland,
+#                   XWayland on X and weston's X window manager manages XWayland's screen; sets
+#                   $screen_display (the test's X server), exports DISPLAY (XWayland's) and
+#                   WAYLAND_DISPLAY
 #   on_screen CMD   runs CMD on the test's X server: xdotool's keys, import
 #   click_at X Y    clicks there on the screen
 
@@ -36,19 +38,42 @@ EOF
   x_start weston weston --config="$logs/weston.ini" --backend=x11-backend.so --use-pixman \
     --width="$width" --height="$weston_height" --socket="$WAYLAND_DISPLAY" --xwayland
   weston_pid=$x_started_pid
-  # weston names XWayland's display once it listens there; XWayland itself starts with the
-  # first X client, and its window manager marks the root window once it is ready.
+  # Each step waits for what weston shows of itself, in the order it comes up; the bounds only
+  # bound a failure, and are far above what a loaded machine needs.
+  weston_alive() { kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(cat "$logs/weston.log")"; }
+  # The compositor: its socket answers a Wayland client (weston-info lists what it offers).
+  wayland_answering() {
+    weston_alive
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && weston-info >/dev/null 2>&1
+  }
+  wait_for "weston's Wayland socket answering" 60 wayland_answering
+  # weston names XWayland's display once it listens there; XWayland itself starts with the first
+  # X client, which it answers once it is up.
   xwayland_named() {
-    kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(cat "$logs/weston.log")"
+    weston_alive
     grep -q 'xserver listening on display' "$logs/weston.log"
   }
-  wait_for "weston's XWayland" 20 xwayland_named
+  wait_for "weston naming XWayland's display" 60 xwayland_named
   export DISPLAY
   DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$logs/weston.log" | head -n 1)
-  xwayland_managed() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  xwayland_answering() {
+    weston_alive
+    xdpyinfo >/dev/null 2>&1
   }
-  wait_for "weston's X window manager" 20 xwayland_managed
+  wait_for "weston's XWayland answering on $DISPLAY" 60 xwayland_answering
+  # Its X window manager, once it manages the screen, names a window of its own on the root
+  # window, and that window names itself the same way: a name left by a manager gone would lead
+  # to no window.
+  check_window() {
+    xprop "$@" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/^_NET_SUPPORTING_WM_CHECK(WINDOW): window id # //p'
+  }
+  xwayland_managed() {
+    weston_alive
+    local named
+    named=$(check_window -root)
+    [ -n "$named" ] && [ "$(check_window -id "$named")" = "$named" ]
+  }
+  wait_for "weston's X window manager" 60 xwayland_managed
 }
 
 # weston with a TERM, so that it ends its XWayland and takes that display's lock file away.

@@ -6,12 +6,20 @@
 # started on it, polling for what the screen shows, and the menu as a player uses it.
 # Expects $logs (a folder for the logs and screenshots) to be set.
 
-# Says what failed and which windows the screen showed at that moment.
+# Says what failed, which windows the screen showed at that moment and where the keyboard was:
+# the window manager's record of the active window, and the X input focus.
 fail() {
   echo "FAILED: $*" >&2
   if [ -n "${DISPLAY:-}" ]; then
     echo "windows shown: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>/dev/null |
       grep -v '^$' | tr '\n' '|' || true)" >&2
+    local active focus
+    active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$active" ] && active=$((active))
+    focus=$(xdotool getwindowfocus 2>/dev/null || true)
+    echo "keyboard: active window ${active:-none named}$([ -n "$active" ] && [ "$active" != 0 ] &&
+      xdotool getwindowname "$active" 2>/dev/null | sed 's/^/ (/; s/$/)/'), input focus ${focus:-unknown}$(
+      [ -n "$focus" ] && xdotool getwindowname "$focus" 2>/dev/null | sed 's/^/ (/; s/$/)/')" >&2
   fi
   exit 1
 }
