@@ -47,14 +47,6 @@ std::vector<Screen> screensAsQtSeesThem() {
   return screens;
 }
 
-std::optional<std::size_t> screenAsQtSeesIt(const QWidget& window) {
-  const QScreen* standsOn = window.screen();
-  const QList<QScreen*> screens = QGuiApplication::screens();
-  const qsizetype index = screens.indexOf(standsOn);
-  if (standsOn == nullptr || index < 0) return std::nullopt;
-  return static_cast<std::size_t>(index);
-}
-
 void showWithoutTakingFocus(QWidget& window) {
   // Tells the window manager not to focus the window as it maps it.
   window.setAttribute(Qt::WA_ShowWithoutActivating);

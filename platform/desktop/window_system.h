@@ -59,10 +59,9 @@ class WindowSystem {
   // first mapped, in device pixels; none when the desktop does not say before.
   virtual std::optional<QMargins> frameBeforeMapping(QWidget& window) = 0;
 
-  // The desktop's screens, the primary among them; and the one the window stands on (its index in
-  // screens()), none when it stands on none.
+  // The desktop's screens, the primary among them. Which one a window stands on is the windows'
+  // own reckoning, from its frame (platform/qt/windows/placement_arithmetic.h).
   virtual std::vector<Screen> screens() = 0;
-  virtual std::optional<std::size_t> screenOf(const QWidget& window) = 0;
 
   // From now on every top-level window of the program, those already made included, carries the
   // square images of the icon resource `name` beside the picture Qt gave it, where the desktop
@@ -104,7 +103,6 @@ class ScopedWindowSystem {
 
 // The screens as Qt has made them, whichever desktop it made them from.
 std::vector<Screen> screensAsQtSeesThem();
-std::optional<std::size_t> screenAsQtSeesIt(const QWidget& window);
 
 // The window, once shown, comes up without being activated and never takes the keyboard: the
 // active window stays the one the player is using.

@@ -19,8 +19,6 @@ std::optional<QMargins> QtWindowSystem::frameBeforeMapping(QWidget&) { return st
 
 std::vector<Screen> QtWindowSystem::screens() { return screensAsQtSeesThem(); }
 
-std::optional<std::size_t> QtWindowSystem::screenOf(const QWidget& window) { return screenAsQtSeesIt(window); }
-
 void QtWindowSystem::addSquareIconsToEveryWindow(std::string_view) {}
 
 void QtWindowSystem::keepOutOfTaskBars(QWidget&) {}

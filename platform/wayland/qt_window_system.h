@@ -19,7 +19,6 @@ class QtWindowSystem final : public WindowSystem {
   // None: Qt knows the frame once the window shows.
   std::optional<QMargins> frameBeforeMapping(QWidget& window) override;
   std::vector<Screen> screens() override;
-  std::optional<std::size_t> screenOf(const QWidget& window) override;
   // Nothing: the compositor takes the icon the desktop entry names.
   void addSquareIconsToEveryWindow(std::string_view name) override;
   // Nothing: no protocol lets a client keep a window out of task bars.

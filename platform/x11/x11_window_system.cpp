@@ -187,8 +187,6 @@ std::optional<QMargins> X11WindowSystem::frameBeforeMapping(QWidget& window) {
 
 std::vector<Screen> X11WindowSystem::screens() { return screensAsQtSeesThem(); }
 
-std::optional<std::size_t> X11WindowSystem::screenOf(const QWidget& window) { return screenAsQtSeesIt(window); }
-
 void X11WindowSystem::addSquareIconsToEveryWindow(std::string_view name) {
   x11::addSquareIconsToEveryWindow(*x_, name, helpers_);
 }

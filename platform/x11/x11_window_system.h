@@ -36,7 +36,6 @@ class X11WindowSystem final : public WindowSystem {
   void askForTheKeyboard(QWidget& window) override;
   std::optional<QMargins> frameBeforeMapping(QWidget& window) override;
   std::vector<Screen> screens() override;
-  std::optional<std::size_t> screenOf(const QWidget& window) override;
   void addSquareIconsToEveryWindow(std::string_view name) override;
   // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER, set on the window before it maps.
   void keepOutOfTaskBars(QWidget& window) override;

@@ -72,15 +72,6 @@ std::vector<platform::Screen> FakeWindowSystem::screens() {
   return screenList ? *screenList : platform::screensAsQtSeesThem();
 }
 
-std::optional<std::size_t> FakeWindowSystem::screenOf(const QWidget& window) {
-  if (!screenList) return platform::screenAsQtSeesIt(window);
-  const QPoint centre = window.frameGeometry().center();
-  for (std::size_t index = 0; index < screenList->size(); ++index) {
-    if ((*screenList)[index].geometry.contains(centre)) return index;
-  }
-  return std::nullopt;
-}
-
 void FakeWindowSystem::addSquareIconsToEveryWindow(std::string_view name) { squareIcons.emplace_back(name); }
 
 void FakeWindowSystem::keepOutOfTaskBars(QWidget& window) {

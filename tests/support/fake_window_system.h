@@ -55,7 +55,6 @@ class FakeWindowSystem final : public platform::WindowSystem {
   void askForTheKeyboard(QWidget& window) override;
   std::optional<QMargins> frameBeforeMapping(QWidget& window) override;
   std::vector<platform::Screen> screens() override;
-  std::optional<std::size_t> screenOf(const QWidget& window) override;
   void addSquareIconsToEveryWindow(std::string_view name) override;
   void keepOutOfTaskBars(QWidget& window) override;
 
