@@ -279,9 +279,14 @@ printf 'Maximilienne-Él 2400\r\nZoé 1200\r\nJean Paul 640\r\nAnne 310\r\nBob 2
 for round in $(seq "$rounds"); do
   if [ $((round % 2)) -eq 1 ]; then order=("$game" "$floor"); else order=("$floor" "$game"); fi
   if [ $((round % 2)) -eq 1 ]; then tables=(stored none); else tables=(none stored); fi
-  for which in "${tables[@]}"; do startup_run "$which" "$round" "$work/$which"; done
   [ -t 2 ] && printf '  round %d/%d\r' "$round" "$rounds" >&2
-  for program in "${order[@]}"; do idle_run "$program" "$round"; done
+  # Each measured start comes after the same two: the game's starts with a stored table and
+  # without. A start right after a start is quicker than one after a program's idling (some 10 %,
+  # whichever program), so the one measured after the other's idling lost out.
+  for program in "${order[@]}"; do
+    for which in "${tables[@]}"; do startup_run "$which" "$round-$(name_of "$program")" "$work/$which"; done
+    idle_run "$program" "$round"
+  done
   countdown_run "$round"
   [ "$start_only" = 1 ] && continue
   for load in idle loaded; do
