@@ -14,7 +14,7 @@
 #include "bench/serpentine.h"
 #include "platform/core/timer.h"
 #include "platform/qt/drawing/draw_grid.h"
-#include "platform/qt/drawing/fonts.h"
+#include "platform/qt/windows/font_families.h"
 #include "tests/support/fake_window_system.h"
 #include "tests/support/virtual_clock.h"
 #include "tests/support/virtual_modal_loop.h"

@@ -89,6 +89,8 @@ class FirstPaint final : public QObject {
       timespec used{};
       clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
       report("first-paint-cpu-ns", static_cast<long long>(used.tv_sec) * 1'000'000'000 + used.tv_nsec);
+      // For a profiler's run: the start alone, up to its first frame.
+      if (std::getenv("SERPENT_PROBE_END_AT_FIRST_PAINT") != nullptr) std::_Exit(0);
       QCoreApplication::instance()->removeEventFilter(this);
     }
     return true;

@@ -11,7 +11,7 @@
 
 #include "platform/core/dispatch.h"
 #include "platform/qt/application/error_box.h"
-#include "platform/qt/drawing/fonts.h"
+#include "platform/qt/windows/font_families.h"
 #include "platform/qt/drawing/pixmaps.h"
 #include "platform/qt/application/qt_timer_backend.h"
 #include "platform/qt/windows/screen_density.h"

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/windows/font_families.h"
 #include "platform/qt/windows/window_definition.h"
 #include "ui/uDepart.h"
 #include "ui/ufrmAide.h"
@@ -62,6 +63,7 @@ TEST_F(Fonts, TheFamiliesTheWindowsAskForResolveToTheInstalledLookAlikes) {
     const char* resolved;
   } families[] = {{"Comic Sans MS", "Comic Neue"}, {"MS Sans Serif", "Liberation Sans"}};
   for (const auto& [asked, resolved] : families) {
+    EXPECT_EQ(platform::installedFamily(asked), resolved) << asked;
     for (const bool bold : {false, true}) {
       QFont font(asked);
       font.setPixelSize(24);
@@ -72,13 +74,14 @@ TEST_F(Fonts, TheFamiliesTheWindowsAskForResolveToTheInstalledLookAlikes) {
       EXPECT_EQ(info.pixelSize(), 24) << asked;
     }
   }
-  // And so does every label of every window.
+  // And every label of every window names a look-alike, the face it is drawn in.
   for (QWidget* window : everyWindow()) {
     for (const QLabel* label : window->findChildren<QLabel*>()) {
       if (label->text().isEmpty()) continue;
-      const QString asked = label->font().family();
-      SCOPED_TRACE((window->objectName() + "." + label->objectName() + " in " + asked).toStdString());
-      EXPECT_EQ(label->fontInfo().family(), asked == "Comic Sans MS" ? "Comic Neue" : "Liberation Sans");
+      const QString named = label->font().family();
+      SCOPED_TRACE((window->objectName() + "." + label->objectName() + " in " + named).toStdString());
+      EXPECT_TRUE(named == "Comic Neue" || named == "Liberation Sans");
+      EXPECT_EQ(label->fontInfo().family(), named);
     }
   }
 }

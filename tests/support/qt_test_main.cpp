@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "platform/qt/drawing/fonts.h"
+#include "platform/qt/windows/font_families.h"
 #include "platform/qt/windows/screen_density.h"
 #include "platform/wayland/qt_window_system.h"
 

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontInfo>
 #include <QObject>
+#include <QWidget>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +33,16 @@ Child& childNamed(const QObject& parent, const char* name) {
     throw std::logic_error(std::string("no component ") + name + " in " + parent.objectName().toStdString());
   }
   return *found;
+}
+
+// Whether the widget is drawn in the face Qt gives a font of the definition's family: the family
+// itself, or its installed look-alike.
+inline ::testing::AssertionResult drawnInFamily(const QWidget& widget, const char* family) {
+  const QString drawn = widget.fontInfo().family();
+  const QString expected = QFontInfo(QFont(QString::fromLatin1(family))).family();
+  if (drawn == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "drawn in " << drawn.toStdString() << ", not in " << expected.toStdString()
+                                       << " (for " << family << ")";
 }
 
 class UiTest : public ::testing::Test {

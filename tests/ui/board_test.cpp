@@ -102,7 +102,7 @@ TEST_F(BoardTest, TheComponentsSitWhereTheBoardPutsThem) {
     const QLabel& label = part<QLabel>(l.name);
     EXPECT_EQ(label.pos(), l.at);
     EXPECT_EQ(label.text(), l.text);
-    EXPECT_EQ(label.font().family(), l.family);
+    EXPECT_TRUE(test_support::drawnInFamily(label, l.family));
     EXPECT_EQ(label.font().pixelSize(), l.pixels);
     EXPECT_EQ(label.font().bold(), l.bold);
     EXPECT_EQ(label.palette().color(QPalette::WindowText), l.colour);

@@ -103,7 +103,7 @@ TEST_F(HelpAboutTest, EachWindowIsAFixedFrameWithOnlyACloseBoxAtItsOwnPlaceOnThe
       EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
       EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-      EXPECT_EQ(window->font().family(), "MS Sans Serif");
+      EXPECT_TRUE(test_support::drawnInFamily(*window, "MS Sans Serif"));
       EXPECT_EQ(window->font().pixelSize(), 11);
       EXPECT_EQ(window->palette().color(QPalette::WindowText), kWindowText);
       EXPECT_EQ(rendered(*window).pixelColor(expected.emptySpot), expected.background);
@@ -201,7 +201,7 @@ TEST_F(HelpAboutTest, LabelsAreInTheirOwnFontsAndTheButtonsInTheWindowFont) {
     const std::unique_ptr<platform::TForm> window = expected.make();
     SCOPED_TRACE(window->objectName().toStdString() + "." + expected.component);
     const QWidget& shown = component(*window, expected.component);
-    EXPECT_EQ(shown.font().family(), "MS Sans Serif");
+    EXPECT_TRUE(test_support::drawnInFamily(shown, "MS Sans Serif"));
     EXPECT_EQ(shown.font().pixelSize(), expected.pixels);
     EXPECT_FALSE(shown.font().bold());
     EXPECT_FALSE(shown.font().italic());

@@ -36,7 +36,7 @@ class ModalWindowsTest : public UiTest {
   }
   static bool frameless(const QWidget& window) { return window.windowFlags().testFlag(Qt::FramelessWindowHint); }
   static void expectFont(const QLabel& shown, const char* family, int pixels, bool bold, QColor colour) {
-    EXPECT_EQ(shown.font().family(), family);
+    EXPECT_TRUE(test_support::drawnInFamily(shown, family));
     EXPECT_EQ(shown.font().pixelSize(), pixels);
     EXPECT_EQ(shown.font().bold(), bold);
     EXPECT_EQ(shown.palette().color(QPalette::WindowText), colour);

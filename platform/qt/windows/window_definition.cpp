@@ -13,6 +13,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/resources.h"
 #include "platform/qt/windows/fixed_size.h"
+#include "platform/qt/windows/font_families.h"
 
 namespace platform {
 
@@ -32,12 +33,19 @@ void autoSize(QLabel& label) {
   }
 }
 
-void applyFontHeight(QWidget& widget) {
+// The font a widget's definition gives it: the family as installed, the character height.
+void applyFont(QWidget& widget) {
   const QVariant height = widget.property("fontHeight");
-  if (!height.isValid() || height.toInt() >= 0) return;
+  const bool heightGiven = height.isValid() && height.toInt() < 0;
+  if (!heightGiven && !widget.testAttribute(Qt::WA_SetFont)) return;  // the parent's, as it is
   QFont font = widget.font();
-  font.setPixelSize(-height.toInt());
-  widget.setFont(font);
+  const QStringList families = font.families();
+  if (!families.isEmpty()) {
+    const QString installed = installedFamily(families.first());
+    if (installed != families.first()) font.setFamilies(QStringList(installed) + families.mid(1));
+  }
+  if (heightGiven) font.setPixelSize(-height.toInt());
+  if (font != widget.font() || heightGiven) widget.setFont(font);
 }
 
 // A label hands its pixmap to an icon, which enlarges it smoothly, and so blurs it, on a
@@ -116,8 +124,8 @@ void sizeHiddenLabels(QWidget& window) {
 }
 
 void applyWindowDefinition(QWidget& window) {
-  applyFontHeight(window);
-  for (QWidget* child : window.findChildren<QWidget*>()) applyFontHeight(*child);
+  applyFont(window);
+  for (QWidget* child : window.findChildren<QWidget*>()) applyFont(*child);
   for (QLabel* label : window.findChildren<QLabel*>()) {
     applyPicture(*label);
     if (!label->pixmap().isNull()) continue;

@@ -13,8 +13,10 @@
 //   fontHeight   a negative number: the character height in pixels of the widget's font
 // and, on a label, picture: the name of a "PICTURE" resource (a complete BMP file) shown at its
 // own size at the label's top-left corner (a missing or broken one throws as resources do).
-// Labels size themselves to their text from their top-left corner (word-wrapped ones keep
-// their width and take the height of their text) unless their autoSize property is false.
+// A font's family missing from the system is replaced by its installed look-alike
+// (font_families.h). Labels size themselves to their text from their top-left corner
+// (word-wrapped ones keep their width and take the height of their text) unless their autoSize
+// property is false.
 // The client area keeps the size of the definition and cannot be resized. Esc does not
 // close a TForm: only its own buttons, its own code and the window manager's close do.
 #pragma once
