@@ -5,7 +5,7 @@
 
 #include "ui_frmAide.h"
 
-TfrmAide::TfrmAide() : ui_(std::make_unique<Ui::frmAide>()) {
+TfrmAide::TfrmAide(QWidget* owner) : platform::TForm(owner), ui_(std::make_unique<Ui::frmAide>()) {
   ui_->setupUi(this);
   platform::applyWindowDefinition(*this);
 }

@@ -17,7 +17,10 @@ class frmAide;
 class TfrmAide final : public platform::TForm {
  public:
   // Throws EResNotFound or EInvalidGraphic, as loading a window's picture does.
-  TfrmAide();
+  // Over `owner` (the board), which the desktop then keeps it with: a window manager minimising
+  // the one minimises the other, rather than hide the window alone and leave the board waiting
+  // for it. None for a window of its own.
+  explicit TfrmAide(QWidget* owner = nullptr);
   ~TfrmAide() override;
 
  private:

@@ -5,7 +5,7 @@
 
 #include "ui_frmAPropos.h"
 
-TfrmAPropos::TfrmAPropos() : ui_(std::make_unique<Ui::frmAPropos>()) {
+TfrmAPropos::TfrmAPropos(QWidget* owner) : platform::TForm(owner), ui_(std::make_unique<Ui::frmAPropos>()) {
   ui_->setupUi(this);
   platform::applyWindowDefinition(*this);
 }

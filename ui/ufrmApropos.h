@@ -17,7 +17,10 @@ class frmAPropos;
 class TfrmAPropos final : public platform::TForm {
  public:
   // Throws EResNotFound or EInvalidGraphic, as loading a window's picture does.
-  TfrmAPropos();
+  // Over `owner` (the board), which the desktop then keeps it with: a window manager minimising
+  // the one minimises the other, rather than hide the window alone and leave the board waiting
+  // for it. None for a window of its own.
+  explicit TfrmAPropos(QWidget* owner = nullptr);
   ~TfrmAPropos() override;
 
  private:

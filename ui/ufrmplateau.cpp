@@ -106,12 +106,12 @@ void Tfrmplateau::closeSoon() { QMetaObject::invokeMethod(this, &QWidget::close,
 void Tfrmplateau::Quitter1Click() { closeSoon(); }
 
 void Tfrmplateau::Aide1Click() {
-  TfrmAide window;
+  TfrmAide window(this);
   showOverBoard(window);
 }
 
 void Tfrmplateau::APropos1Click() {
-  TfrmAPropos window;
+  TfrmAPropos window(this);
   showOverBoard(window);
 }
 

@@ -7,7 +7,7 @@
 # with the menu entry, so that launchers and docks group the window with the entry; every window
 # is captioned in French for task bars and window lists, the frameless ones with the game's
 # name; each asks for the title-bar buttons that do something, and the window manager offers to
-# maximise none of them; and with QT_SCALE_FACTOR=2 the window takes twice the screen pixels.
+# maximise none of them; the help window minimised takes the board with it; and with QT_SCALE_FACTOR=2 the window takes twice the screen pixels.
 #   window_identity_test.sh GAME SOURCE_DIR LOG_DIR
 set -euo pipefail
 # x_session.sh starts $game and sets $board and $status.
@@ -102,6 +102,17 @@ wait_for "F1 opening the help" 5 help_shown
 expect_caption "the help window" "$(visible_window Aide)" Aide
 expect_title_bar "the help window" "$(visible_window Aide)" 32 16
 screenshot "$logs/help-title-bar.png"
+# openbox gives the help window a minimise button whatever its hints ask: minimised, the help
+# takes the board with it, and comes back with it, rather than leave the board waiting for a
+# window hidden away.
+help=$(visible_window Aide)
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+both_iconic() { iconic "$help" && iconic "$board"; }
+both_back() { ! iconic "$help" && ! iconic "$board"; }
+xdotool windowminimize "$help"
+wait_for "the board minimised with the help window" 5 both_iconic
+xdotool windowactivate "$board"
+wait_for "the help window back with the board" 5 both_back
 xdotool key Return
 wait_for "the help window closing" 5 help_gone
 menu Right Down Return

@@ -296,6 +296,21 @@ TEST_F(BoardTest, AHelpOrAboutWindowDoesNotPauseARunningGame) {
   EXPECT_EQ((*game().Segments)[0]->Col, 4 + 10);  // ten ticks went by behind the windows
 }
 
+TEST_F(BoardTest, TheHelpAndAboutWindowsBelongToTheBoard) {
+  // The desktop keeps a window with the one it is transient for: minimised, it takes the board
+  // with it, instead of hiding alone while the board waits for it.
+  for (const char* entry : {"Aide1", "APropos1"}) {
+    const QWindow* over = nullptr;
+    At look(clock, 10, [&over] {
+      QWidget* shown = QApplication::activeModalWidget();
+      over = shown->windowHandle()->transientParent();
+      shown->close();
+    });
+    action(entry).trigger();
+    EXPECT_EQ(over, board.windowHandle()) << entry;
+  }
+}
+
 TEST_F(BoardTest, AWindowStillUpWhenItsLoopEndsIsReleased) {
   // The program ending while a window is shown over the board: the loop returns with the
   // window still up, and whoever showed it releases it on the way out.
