@@ -111,8 +111,12 @@ steer_to_frog() {
   wait_for "the game-over window closing" 15 game_over_gone
   look
   # Whether the game scored is what its score shows (a game may end as a sequence of keys plays).
+  # A frog two cells ahead of the start can be eaten before the first picture is taken, the score
+  # showing it before the grid does: the score then looks the same, and the name window tells.
   crop "${score_box[@]}" score-at-end
-  same_pictures "$logs/score-at-start.png" "$logs/score-at-end.png" && return 1
+  if same_pictures "$logs/score-at-start.png" "$logs/score-at-end.png"; then
+    [ "$eaten" -gt 0 ] && comes_within 5 name_window_shown || return 1
+  fi
   [ "$eaten" -gt 0 ] || eaten=1
   return 0
 }

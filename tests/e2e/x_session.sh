@@ -62,16 +62,23 @@ selected_cell() {
     END { if (found) print left, bottom - side + 1 }'
 }
 
-# Polls a condition every 50 ms until it holds or the time (seconds) runs out. The time is a
-# deadline against a hung program, far above what any machine needs.
+# Whether a condition comes to hold before the time (seconds) runs out, polled every 50 ms.
+#   comes_within SECONDS CONDITION...
+comes_within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+# Waits for a condition, failing the test if it does not hold in time. The time is a deadline
+# against a hung program, far above what any machine needs.
 wait_for() {
   local what=$1 seconds=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what did not happen within $seconds s"
-    sleep 0.05
-  done
+  comes_within "$seconds" "$@" || fail "$what did not happen within $seconds s"
 }
 
 # The window's own area on the screen, inside whatever frame a window manager put around it
