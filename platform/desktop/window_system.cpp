@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cassert>
 
 namespace platform {
@@ -13,13 +14,32 @@ namespace platform {
 WindowSystem::~WindowSystem() = default;
 
 void WindowSystem::whenTheKeyboardMoves(QObject& context, std::function<void()> moved) {
+  std::erase_if(watchers_, [](const Watcher& watcher) { return watcher.context.isNull(); });
   watchers_.push_back({&context, std::move(moved)});
 }
 
-void WindowSystem::keyboardMoved() {
-  std::erase_if(watchers_, [](const Watcher& watcher) { return watcher.context.isNull(); });
-  for (const Watcher& watcher : watchers_) {
-    QMetaObject::invokeMethod(watcher.context.data(), watcher.moved, Qt::QueuedConnection);
+void WindowSystem::keyboardMoved() { tell(watchers_); }
+
+QMargins WindowSystem::frameAround(QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+void WindowSystem::whenAFrameChanges(QObject& context, std::function<void()> changed) {
+  std::erase_if(frameWatchers_, [](const Watcher& watcher) { return watcher.context.isNull(); });
+  frameWatchers_.push_back({&context, std::move(changed)});
+  if (!listeningForFrames_) {
+    listeningForFrames_ = true;
+    listenForFrames();
+  }
+}
+
+void WindowSystem::frameChanged() { tell(frameWatchers_); }
+
+void WindowSystem::tell(std::vector<Watcher>& watchers) {
+  std::erase_if(watchers, [](const Watcher& watcher) { return watcher.context.isNull(); });
+  for (const Watcher& watcher : watchers) {
+    QMetaObject::invokeMethod(watcher.context.data(), watcher.told, Qt::QueuedConnection);
   }
 }
 

@@ -59,6 +59,14 @@ class WindowSystem {
   // first mapped, in device pixels; none when the desktop does not say before.
   virtual std::optional<QMargins> frameBeforeMapping(QWidget& window) = 0;
 
+  // The frame the desktop says it drew around the shown window, in logical pixels, as it says it:
+  // nothing, or a frame not laid out yet, until it has (placement_arithmetic.h's reportedFrame
+  // tells). Qt's record, on every desktop but the tests' fake.
+  virtual QMargins frameAround(QWidget& window);
+  // Runs `changed`, queued on `context`, whenever the desktop tells a new frame around one of the
+  // program's windows after it has shown, for as long as `context` lives. A window manager may
+  // frame a window well after mapping it, and move nothing then.
+  void whenAFrameChanges(QObject& context, std::function<void()> changed);
   // The desktop's screens, the primary among them. Which one a window stands on is the windows'
   // own reckoning, from its frame (platform/qt/windows/placement_arithmetic.h).
   virtual std::vector<Screen> screens() = 0;
@@ -75,13 +83,20 @@ class WindowSystem {
  protected:
   // The record has changed: runs, queued, what whenTheKeyboardMoves was given.
   void keyboardMoved();
+  // A frame has changed: runs, queued, what whenAFrameChanges was given.
+  void frameChanged();
+  // Called with the first of whenAFrameChanges: a back end that tells of frames starts listening.
+  virtual void listenForFrames() {}
 
  private:
   struct Watcher {
     QPointer<QObject> context;
-    std::function<void()> moved;
+    std::function<void()> told;
   };
+  static void tell(std::vector<Watcher>& watchers);
   std::vector<Watcher> watchers_;
+  std::vector<Watcher> frameWatchers_;
+  bool listeningForFrames_ = false;
 };
 
 // The window system the windows use: the one installed, which must be there before the first

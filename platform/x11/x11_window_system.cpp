@@ -109,6 +109,32 @@ class X11WindowSystem::Keyboard final : private QAbstractNativeEventFilter {
   bool watching_ = false;
 };
 
+// The frames on X: the window manager sets _NET_FRAME_EXTENTS on a window as it frames it, and
+// again whenever the frame changes. Qt, told the same change after this filter, reads the new
+// frame when next asked: the news is queued.
+class X11WindowSystem::FrameNews final : private QAbstractNativeEventFilter {
+ public:
+  FrameNews(XConnection& x, std::function<void()> changed)
+      : x_(x), changed_(std::move(changed)), extentsAtom_(x.atom("_NET_FRAME_EXTENTS")) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~FrameNews() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+ private:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->atom == extentsAtom_ && x_.madeByThisConnection(change->window)) changed_();
+    return false;
+  }
+
+  XConnection& x_;
+  std::function<void()> changed_;
+  const xcb_atom_t extentsAtom_;
+};
+
 namespace {
 
 // Sets the window's states as it is made, before Qt maps it: Qt keeps, when it maps a window, the
@@ -192,5 +218,9 @@ void X11WindowSystem::addSquareIconsToEveryWindow(std::string_view name) {
 }
 
 void X11WindowSystem::keepOutOfTaskBars(QWidget& window) { new KeepOutOfTaskBars(*x_, window); }
+
+void X11WindowSystem::listenForFrames() {
+  if (!frameNews_) frameNews_ = std::make_unique<FrameNews>(*x_, [this] { frameChanged(); });
+}
 
 }  // namespace platform::x11

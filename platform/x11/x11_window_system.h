@@ -40,12 +40,18 @@ class X11WindowSystem final : public WindowSystem {
   // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER, set on the window before it maps.
   void keepOutOfTaskBars(QWidget& window) override;
 
+ protected:
+  // A new _NET_FRAME_EXTENTS on one of the program's windows tells of a new frame.
+  void listenForFrames() override;
+
  private:
   class Keyboard;
+  class FrameNews;
   explicit X11WindowSystem(std::unique_ptr<XConnection> connection);
 
   std::unique_ptr<XConnection> x_;
   std::unique_ptr<Keyboard> keyboard_;
+  std::unique_ptr<FrameNews> frameNews_;
   // What the system's helpers hang on, gone with it.
   QObject helpers_;
   QPointer<QWidget> measuredWindow_;

@@ -62,6 +62,16 @@ void FakeWindowSystem::askForTheKeyboard(QWidget& window) {
   if (grantsTheKeyboard) window.activateWindow();
 }
 
+QMargins FakeWindowSystem::frameAround(QWidget& window) {
+  const auto found = framesDrawn.find(&window);
+  return found != framesDrawn.end() ? found->second : WindowSystem::frameAround(window);
+}
+
+void FakeWindowSystem::drawFrame(QWidget& window, const QMargins& frame) {
+  framesDrawn[&window] = frame;
+  frameChanged();
+}
+
 std::optional<QMargins> FakeWindowSystem::frameBeforeMapping(QWidget& window) {
   const auto found = frames.find(&window);
   if (found == frames.end()) return std::nullopt;

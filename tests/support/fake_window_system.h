@@ -44,6 +44,10 @@ class FakeWindowSystem final : public platform::WindowSystem {
   std::vector<QPointer<QWidget>> keyboardRequests;
   // The frame the window manager is to answer for that window before it maps.
   std::map<const QWidget*, QMargins> frames;
+  // The frame the window manager says it drew around that shown window; none set: Qt's.
+  std::map<const QWidget*, QMargins> framesDrawn;
+  // The window manager draws that frame around the window, and says so.
+  void drawFrame(QWidget& window, const QMargins& frame);
   // The screens the desktop has; none set: Qt's.
   std::optional<std::vector<platform::Screen>> screenList;
   // The icon resources asked for every window, and the object names of the windows kept out of
@@ -54,6 +58,7 @@ class FakeWindowSystem final : public platform::WindowSystem {
   platform::KeyboardHolder keyboardHolder() override;
   void askForTheKeyboard(QWidget& window) override;
   std::optional<QMargins> frameBeforeMapping(QWidget& window) override;
+  QMargins frameAround(QWidget& window) override;
   std::vector<platform::Screen> screens() override;
   void addSquareIconsToEveryWindow(std::string_view name) override;
   void keepOutOfTaskBars(QWidget& window) override;

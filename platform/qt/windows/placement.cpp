@@ -24,7 +24,7 @@ namespace {
 QMargins frameBeforeShowing(QWidget& window) {
   QWindow* handle = window.windowHandle();
   if (handle == nullptr || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-  if (const std::optional<QMargins> known = reportedFrame(handle->frameMargins())) return *known;
+  if (const std::optional<QMargins> known = reportedFrame(windowSystem().frameAround(window))) return *known;
   const std::optional<QMargins> answered = windowSystem().frameBeforeMapping(window);
   if (!answered) return {};
   const qreal ratio = handle->devicePixelRatio();
@@ -72,14 +72,18 @@ void placeByFrame(QWidget& window, const QMargins& frame) {
 }
 
 // Watches a window placed by the frame it was expected to get until the window system reports
-// the frame it got, which it knows once the window is framed and shown: at the first exposure,
-// or a move. A frame other than the expected one places the window once more; then, or when the
-// window hides, the watch ends.
+// the frame it got, which it knows once the window is framed and shown: at the first exposure, a
+// move, or news of a frame (a window manager may frame a window well after mapping it, and move
+// nothing then). A frame other than the expected one places the window once more; then, or when
+// the window hides, the watch ends.
 class PlaceByReportedFrame final : public QObject {
  public:
   PlaceByReportedFrame(QWidget& window, QWindow& handle, const QMargins& expected)
       : QObject(&handle), window_(window), handle_(handle), expected_(expected) {
     handle.installEventFilter(this);
+    windowSystem().whenAFrameChanges(*this, [this] {
+      if (handle_.isExposed()) lookAtTheFrame();
+    });
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -87,20 +91,28 @@ class PlaceByReportedFrame final : public QObject {
     if (event->type() == QEvent::Hide) {
       end();
     } else if ((event->type() == QEvent::Expose && handle_.isExposed()) || event->type() == QEvent::Move) {
-      // A frame not laid out yet is no answer: the watch goes on until the frame is.
-      if (const std::optional<QMargins> reported = reportedFrame(handle_.frameMargins())) {
-        end();
-        if (*reported != expected_) placeByFrame(window_, *reported);
-      }
+      lookAtTheFrame();
     }
     return false;
   }
 
  private:
+  // A frame not laid out yet is no answer: the watch goes on until the frame is.
+  void lookAtTheFrame() {
+    if (ended_) return;
+    if (const std::optional<QMargins> reported = reportedFrame(windowSystem().frameAround(window_))) {
+      end();
+      if (*reported != expected_) placeByFrame(window_, *reported);
+    }
+  }
+
   void end() {
+    ended_ = true;
     handle_.removeEventFilter(this);
     deleteLater();
   }
+
+  bool ended_ = false;
 
   QWidget& window_;
   QWindow& handle_;

@@ -132,19 +132,49 @@ TEST(WindowPlacement, AReportedFrameCountsOnceEverySideIsLaidOut) {
 // The board on the offscreen platform, whose frame is known before the window shows.
 class BoardPlacement : public UiTest {
  protected:
+  // Along each side the board's frame (its client area grown by `frame`) is centred where it
+  // fits, else its edge is at the free area's.
+  void expectPlacedBy(const QMargins& frame) {
+    expectPlacedAt(QRect(board.geometry().topLeft(), board.size()).marginsAdded(frame));
+  }
+  static void expectPlacedAt(const QRect& frame);
+
   Tfrmplateau board;
 };
 
 TEST_F(BoardPlacement, TheBoardIsCentredByItsFrameOrKeepsItsFramesCornerOnTheScreen) {
   board.show();
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect frame = board.frameGeometry();
-  SCOPED_TRACE("screen " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
   ASSERT_NE(board.windowHandle(), nullptr);
   ASSERT_EQ(board.windowHandle()->frameMargins(), QMargins(2, 2, 2, 2)) << "the offscreen platform's frame";
-  ASSERT_EQ(frame.size(), board.size().grownBy(QMargins(2, 2, 2, 2)));
-  // Along each side: centred where the frame fits, else its edge at the free area's.
+  ASSERT_EQ(board.frameGeometry().size(), board.size().grownBy(QMargins(2, 2, 2, 2)));
+  expectPlacedBy(QMargins(2, 2, 2, 2));
+}
+
+TEST_F(BoardPlacement, AFrameTheWindowManagerTellsOnlyLaterPlacesTheBoardOnceMore) {
+  // Where the board stands when its frame is known before it shows.
+  QRect known;
+  {
+    Tfrmplateau framed;
+    desktop.framesDrawn[&framed] = kTitled;
+    framed.show();
+    QCoreApplication::processEvents();
+    known = framed.geometry();
+  }
+  // Framed after it showed, and nothing moved then (KWin's XWayland on a slow machine): the news
+  // of the frame alone places the board as if the frame had been known.
+  desktop.framesDrawn[&board] = {0, 0, -843, -680};  // KWin's frame window still 1 x 1
+  board.show();
+  QCoreApplication::processEvents();
+  ASSERT_NE(board.geometry(), known) << "placed by no frame at first";
+  desktop.drawFrame(board, kTitled);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(board.geometry(), known);
+}
+
+void BoardPlacement::expectPlacedAt(const QRect& frame) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  SCOPED_TRACE("screen " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
   const struct {
     const char* side;
     int frameStart, frameEnd, screenStart, screenEnd, freeStart;
