@@ -6,42 +6,46 @@
 # (stress-ng), as on a loaded machine, and says how many runs of each passed. Not part of
 # `make test`: it takes as long as its runs do.
 #
-#   repeat_under_load.sh [-n RUNS] [-b BUILD_DIR]... [-j LANES] [-o RESULTS_DIR] TEST_REGEX...
+#   repeat_under_load.sh [-n RUNS] [-b BUILD_DIR]... [-j LANES] [-l BUSY] [-o RESULTS_DIR] TEST_REGEX...
 #
 # Each TEST_REGEX picks tests by their CTest names (`ctest -N` lists them), in every build
 # folder given (build unless one is); every test it picks runs RUNS times (30), one run after the
 # other. A sanitizer build (configured with -DSERPENT_SANITIZE=ON) runs with the settings of
 # `make test-sanitize`. With LANES above 1 (1 unless given), that many tests run side by side,
 # each test in one lane throughout, under the one stress-ng: the tests start X servers of their
-# own, on free displays, and keep their files in folders of their own. The output of each failed
+# own, on free displays, and keep their files in folders of their own. BUSY is how many cores
+# stress-ng keeps busy (every core but one unless given; 0 for none, beside another run that
+# loads the machine already). The output of each failed
 # run, with the screenshots its test left, is kept under RESULTS_DIR (repeat_under_load in the
 # first build folder). Ends with status 1 when any run failed.
 set -euo pipefail
 
 usage() {
-  echo "usage: repeat_under_load.sh [-n RUNS] [-b BUILD_DIR]... [-j LANES] [-o RESULTS_DIR] TEST_REGEX..." >&2
+  echo "usage: repeat_under_load.sh [-n RUNS] [-b BUILD_DIR]... [-j LANES] [-l BUSY] [-o RESULTS_DIR] TEST_REGEX..." >&2
   exit 2
 }
 
 runs=30
 builds=()
 lanes=1
+busy=$(($(nproc) > 1 ? $(nproc) - 1 : 1))
 results=""
-while getopts n:b:j:o: option; do
+while getopts n:b:j:l:o: option; do
   case $option in
     n) runs=$OPTARG ;;
     b) builds+=("$OPTARG") ;;
     j) lanes=$OPTARG ;;
+    l) busy=$OPTARG ;;
     o) results=$OPTARG ;;
     *) usage ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -gt 0 ] && [[ $runs =~ ^[1-9][0-9]*$ ]] && [[ $lanes =~ ^[1-9][0-9]*$ ]] || usage
+if [ $# -eq 0 ] || ! [[ $runs =~ ^[1-9][0-9]*$ && $lanes =~ ^[1-9][0-9]*$ && $busy =~ ^[0-9]+$ ]]; then usage; fi
 [ ${#builds[@]} -gt 0 ] || builds=(build)
 for i in "${!builds[@]}"; do
   [ -f "${builds[$i]}/CTestTestfile.cmake" ] || { echo "no tests built in ${builds[$i]}" >&2; exit 2; }
-  builds[$i]=$(cd "${builds[$i]}" && pwd)
+  builds[i]=$(cd "${builds[$i]}" && pwd)
 done
 command -v stress-ng >/dev/null || { echo "stress-ng is missing (make deps)" >&2; exit 2; }
 results=${results:-${builds[0]}/repeat_under_load}
@@ -60,9 +64,10 @@ for build in "${builds[@]}"; do
 done
 [ ${#jobs[@]} -gt 0 ] || { echo "no test matches: $*" >&2; exit 2; }
 
-# The folder a test leaves its screenshots and logs in: the last argument of its command.
+# The folder a test leaves its screenshots and logs in: the argument after the script and the
+# program in its command (tests/e2e/CMakeLists.txt), the test's own arguments after it.
 output_folder() {
-  ctest --test-dir "$1" -N -V -R "^$2\$" | sed -n 's/.*Test command: .* "\([^"]*\)"$/\1/p' | tail -n 1
+  ctest --test-dir "$1" -N -V -R "^$2\$" | sed -n 's/.*Test command: [^"]*"[^"]*" "[^"]*" "\([^"]*\)".*/\1/p' | tail -n 1
 }
 
 # One test of one build, RUNS times; its line of the summary goes to the lane's file.
@@ -95,14 +100,15 @@ repeat_test() {
   echo "$(date -u +%H:%M:%S) $line"
 }
 
-busy=$(($(nproc) - 1))
-[ "$busy" -ge 1 ] || busy=1
-stress-ng --cpu "$busy" --timeout 24h --quiet &
-stress_pid=$!
+stress_pid=""
+if [ "$busy" -gt 0 ]; then
+  stress-ng --cpu "$busy" --timeout 24h --quiet &
+  stress_pid=$!
+fi
 lane_pids=()
 stop() {
-  [ ${#lane_pids[@]} -gt 0 ] && kill -TERM "${lane_pids[@]}" 2>/dev/null || true
-  kill -TERM "$stress_pid" 2>/dev/null || true
+  if [ ${#lane_pids[@]} -gt 0 ]; then kill -TERM "${lane_pids[@]}" 2>/dev/null || true; fi
+  if [ -n "$stress_pid" ]; then kill -TERM "$stress_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
 }
 trap stop EXIT
