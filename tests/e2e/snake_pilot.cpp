@@ -14,7 +14,9 @@
 //       keys='...': xdotool commands that play the route to the frog on the paused game and
 //       pause it again; with no frog (-1 -1), one step clear of the walls
 //   snake_pilot crash HEAD_COL HEAD_ROW DIRECTION FROG_COL FROG_ROW
-//       keys='...' that resume the game toward the nearest wall whose way holds no frog
+//       keys='...' that resume the game toward the nearest wall whose way holds no frog, and
+//       pause it again two moves on, for the way to be read and chosen again (a turn landed a
+//       tick late must not take the snake over a frog it was to miss)
 //
 // Shell words on standard output, to be read with eval; exit status 2 for a wrong command line.
 #include <QColor>
@@ -368,9 +370,7 @@ int crashCommand(int headCol, int headRow, Direction travel, int frogCol, int fr
     }
   }
   // Of three ways out, a single frog blocks one at most.
-  std::cout << "keys='" << (*best != travel ? "key " + std::string(kDirectionNames[*best]) + " " : std::string())
-            << "key p'\n";
-  return 0;
+  return planCommand(Route{{*best, *best}}, travel);
 }
 
 }  // namespace

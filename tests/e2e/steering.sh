@@ -75,7 +75,7 @@ steer_to_frog() {
   local seen_frog="" next_frog_unseen=0 col row step
   [ "$frog_col" -lt 0 ] || seen_frog=$frog_col,$frog_row
   eaten=0
-  for step in $(seq 15); do
+  for step in $(seq 30); do
     wait_for "the game paused or over" 8 paused_or_over
     game_over_shown && break
     col=$((head_col + step_col[$head_facing])) row=$((head_row + step_row[$head_facing]))
@@ -94,7 +94,7 @@ steer_to_frog() {
       pilot crash "$col" "$row" "$head_facing" "$frog_col" "$frog_row"
       # shellcheck disable=SC2086 # the keys are xdotool's words
       xdotool $keys
-      break
+      continue
     fi
     if [ "$eaten" -gt 0 ]; then
       pilot plan "$col" "$row" "$head_facing" -1 -1
