@@ -8,7 +8,8 @@
 //   snake_pilot origin SHOT.png LEFT TOP WIDTH HEIGHT
 //       cell_left=X cell_top=Y: the screen corner of cell (0, 0), searched in that rectangle
 //   snake_pilot read SHOT.png CELL_LEFT CELL_TOP
-//       grid=ok head_col head_row head_facing frog_col frog_row (-1 when not seen) paused=0|1,
+//       grid=ok head_col head_row head_facing frog_col frog_row (-1 when not seen) snake_length
+//       paused=0|1,
 //       or grid=unreadable and the first cell that is none of the pictures
 //   snake_pilot plan HEAD_COL HEAD_ROW DIRECTION FROG_COL FROG_ROW
 //       keys='...': xdotool commands that play the route to the frog on the paused game and
@@ -144,6 +145,7 @@ struct Board {
   int headCol = -1, headRow = -1;
   Direction headFacing = Right;
   int frogCol = -1, frogRow = -1;
+  int snakeLength = 0;  // its pieces, head and tail included
 };
 
 Board readBoard(const QImage& image, int cellLeft, int cellTop) {
@@ -157,6 +159,7 @@ Board readBoard(const QImage& image, int cellLeft, int cellTop) {
         board.unknownRow = row;
         break;
       }
+      if (cell.kind == Cell::Snake) ++board.snakeLength;
       if (cell.kind == Cell::Frog) {
         board.frogCol = col;
         board.frogRow = row;
@@ -192,7 +195,7 @@ int readCommand(const QImage& image, int cellLeft, int cellTop) {
   }
   std::cout << "grid=ok head_col=" << board.headCol << " head_row=" << board.headRow
             << " head_facing=" << kDirectionNames[board.headFacing] << " frog_col=" << board.frogCol
-            << " frog_row=" << board.frogRow << " paused=" << (pauseShown(image, cellLeft, cellTop) ? 1 : 0) << "\n";
+            << " frog_row=" << board.frogRow << " snake_length=" << board.snakeLength << " paused=" << (pauseShown(image, cellLeft, cellTop) ? 1 : 0) << "\n";
   return 0;
 }
 

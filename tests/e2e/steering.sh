@@ -15,7 +15,7 @@
 # shows on the next reading, and the route is planned again from there.
 
 # What snake_pilot's readings and plans set, through eval; the corner of cell (0, 0) once found.
-grid="" head_col=-1 head_row=-1 head_facing=Right frog_col=-1 frog_row=-1 paused=0 keys=""
+grid="" head_col=-1 head_row=-1 head_facing=Right frog_col=-1 frog_row=-1 snake_length=0 paused=0 keys=""
 cell_left="" cell_top=""
 
 look() { screenshot "$logs/now.png"; }
@@ -88,6 +88,9 @@ steer_to_frog() {
     if [ "$frog_col,$frog_row" = "$col,$row" ]; then
       eaten=$((eaten + 1)) seen_frog="" next_frog_unseen=1
     fi
+    # Every frog eaten has made the snake a piece longer than its three: one that appeared right
+    # ahead of the head and was eaten between two readings shows only there.
+    if [ $((snake_length - 3)) -gt "$eaten" ]; then eaten=$((snake_length - 3)); fi
     if [ "$eaten" -gt 0 ] && [ "$next_frog_unseen" = 0 ]; then
       echo "$eaten frog(s) eaten; the head at $col,$row going $head_facing, the next frog at $frog_col,$frog_row"
       keep frog-eaten
