@@ -87,7 +87,17 @@ wait_for "the countdown closing (second game)" 8 countdown_gone
 wait_for "the board after the countdown (second game)" 8 grid_shown
 wait_for "the Pause label" 5 pause_shown
 cp "$shots/now.png" "$shots/03-begun-paused-away.png"
-paused_cells=$(cells)
+# weston can go on showing the countdown's last frame over the grid for a moment after X has
+# unmapped it, hiding the frog's cell: the board is read once two pictures in a row agree. (A
+# running snake would move on all the same, and the check after the blink would see it.)
+settled() {
+  local before
+  before=$(cells)
+  look
+  paused_cells=$(cells)
+  [ "$paused_cells" = "$before" ]
+}
+wait_for "the board standing still in two pictures in a row" 5 settled
 wait_for "the Pause label blinking off" 3 pause_hidden
 [ "$(cells)" = "$paused_cells" ] || fail "the snake moved on while another program had the keyboard"
 keyboard_with "$other" || fail "a window of the game took the keyboard from the other program"
