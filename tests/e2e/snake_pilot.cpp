@@ -195,7 +195,8 @@ int readCommand(const QImage& image, int cellLeft, int cellTop) {
   }
   std::cout << "grid=ok head_col=" << board.headCol << " head_row=" << board.headRow
             << " head_facing=" << kDirectionNames[board.headFacing] << " frog_col=" << board.frogCol
-            << " frog_row=" << board.frogRow << " snake_length=" << board.snakeLength << " paused=" << (pauseShown(image, cellLeft, cellTop) ? 1 : 0) << "\n";
+            << " frog_row=" << board.frogRow << " snake_length=" << board.snakeLength
+            << " paused=" << (pauseShown(image, cellLeft, cellTop) ? 1 : 0) << "\n";
   return 0;
 }
 
