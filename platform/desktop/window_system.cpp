@@ -20,6 +20,11 @@ void WindowSystem::whenTheKeyboardMoves(QObject& context, std::function<void()> 
 
 void WindowSystem::keyboardMoved() { tell(watchers_); }
 
+QMargins inLogicalPixels(const QMargins& device, qreal devicePixelRatio) {
+  return {qRound(device.left() / devicePixelRatio), qRound(device.top() / devicePixelRatio),
+          qRound(device.right() / devicePixelRatio), qRound(device.bottom() / devicePixelRatio)};
+}
+
 QMargins WindowSystem::frameAround(QWidget& window) {
   const QWindow* handle = window.windowHandle();
   return handle != nullptr ? handle->frameMargins() : QMargins();

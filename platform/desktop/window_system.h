@@ -39,6 +39,9 @@ struct Screen {
   bool primary = false;
 };
 
+// Margins counted in device pixels, in the logical pixels of a window of that ratio.
+QMargins inLogicalPixels(const QMargins& device, qreal devicePixelRatio);
+
 class WindowSystem {
  public:
   virtual ~WindowSystem();
@@ -61,7 +64,7 @@ class WindowSystem {
 
   // The frame the desktop says it drew around the shown window, in logical pixels, as it says it:
   // nothing, or a frame not laid out yet, until it has (placement_arithmetic.h's reportedFrame
-  // tells). Qt's record, on every desktop but the tests' fake.
+  // tells). Qt's record unless the back end knows better.
   virtual QMargins frameAround(QWidget& window);
   // Runs `changed`, queued on `context`, whenever the desktop tells a new frame around one of the
   // program's windows after it has shown, for as long as `context` lives. A window manager may

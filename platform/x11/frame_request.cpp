@@ -19,25 +19,29 @@ constexpr std::chrono::milliseconds kBetweenLooks{1};
 
 }  // namespace
 
-std::optional<QMargins> frameExtentsBeforeMapping(XConnection& x, xcb_window_t window) {
-  const xcb_atom_t request = x.atom("_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
+bool windowManagerSupports(XConnection& x, const char* name) {
+  const xcb_atom_t atom = x.atom(name);
   const std::vector<std::uint32_t> supported = x.property(x.root(), x.atom("_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-  if (request == XCB_ATOM_NONE || std::find(supported.begin(), supported.end(), request) == supported.end()) {
-    return std::nullopt;
-  }
-  x.sendToWindowManager(window, request, {});
+  return atom != XCB_ATOM_NONE && std::find(supported.begin(), supported.end(), atom) != supported.end();
+}
+
+std::optional<QMargins> frameExtents(XConnection& x, xcb_window_t window) {
+  const std::vector<std::uint32_t> widths = x.property(window, x.atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+  if (widths.size() != 4) return std::nullopt;
+  // left, right, top, bottom
+  return QMargins(static_cast<int>(widths[0]), static_cast<int>(widths[2]), static_cast<int>(widths[1]),
+                  static_cast<int>(widths[3]));
+}
+
+std::optional<QMargins> frameExtentsBeforeMapping(XConnection& x, xcb_window_t window) {
+  if (!windowManagerSupports(x, "_NET_REQUEST_FRAME_EXTENTS")) return std::nullopt;
+  x.sendToWindowManager(window, x.atom("_NET_REQUEST_FRAME_EXTENTS"), {});
 
   // The answer is a property the window manager sets on the window. It is looked at until it is
   // there rather than awaited as an event: Qt reads its connection's events on a thread of its own.
   const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
   for (;;) {
-    const std::vector<std::uint32_t> widths = x.property(window, extents, XCB_ATOM_CARDINAL, 4);
-    if (widths.size() == 4) {
-      // left, right, top, bottom
-      return QMargins(static_cast<int>(widths[0]), static_cast<int>(widths[2]), static_cast<int>(widths[1]),
-                      static_cast<int>(widths[3]));
-    }
+    if (const std::optional<QMargins> widths = frameExtents(x, window)) return widths;
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(kBetweenLooks);
   }

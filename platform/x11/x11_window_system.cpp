@@ -211,6 +211,16 @@ std::optional<QMargins> X11WindowSystem::frameBeforeMapping(QWidget& window) {
   return frameExtentsBeforeMapping(*x_, static_cast<xcb_window_t>(window.winId()));
 }
 
+QMargins X11WindowSystem::frameAround(QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return {};
+  if (const std::optional<QMargins> set = frameExtents(*x_, static_cast<xcb_window_t>(handle->winId()))) {
+    return inLogicalPixels(*set, handle->devicePixelRatio());
+  }
+  if (windowManagerSupports(*x_, "_NET_FRAME_EXTENTS")) return {};
+  return WindowSystem::frameAround(window);
+}
+
 std::vector<Screen> X11WindowSystem::screens() { return screensAsQtSeesThem(); }
 
 void X11WindowSystem::addSquareIconsToEveryWindow(std::string_view name) {

@@ -35,6 +35,11 @@ class X11WindowSystem final : public WindowSystem {
   // Qt's own request where no window manager keeps the record.
   void askForTheKeyboard(QWidget& window) override;
   std::optional<QMargins> frameBeforeMapping(QWidget& window) override;
+  // The manager's _NET_FRAME_EXTENTS where it says it sets them, and nothing until it has: Qt,
+  // before they are set, reckons the frame from the windows around the program's, and may catch
+  // one half built (KWin sizes its frame before it moves the window down into it). Qt's record
+  // under a manager that sets none.
+  QMargins frameAround(QWidget& window) override;
   std::vector<Screen> screens() override;
   void addSquareIconsToEveryWindow(std::string_view name) override;
   // _NET_WM_STATE_SKIP_TASKBAR and _NET_WM_STATE_SKIP_PAGER, set on the window before it maps.

@@ -26,10 +26,7 @@ QMargins frameBeforeShowing(QWidget& window) {
   if (handle == nullptr || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
   if (const std::optional<QMargins> known = reportedFrame(windowSystem().frameAround(window))) return *known;
   const std::optional<QMargins> answered = windowSystem().frameBeforeMapping(window);
-  if (!answered) return {};
-  const qreal ratio = handle->devicePixelRatio();
-  return {qRound(answered->left() / ratio), qRound(answered->top() / ratio), qRound(answered->right() / ratio),
-          qRound(answered->bottom() / ratio)};
+  return answered ? inLogicalPixels(*answered, handle->devicePixelRatio()) : QMargins();
 }
 
 // The monitors as the desktop tells them, the primary first.
