@@ -300,19 +300,31 @@ void BoardGame::TakeSaveAnswer(const SaveAnswer& answer) {
     components_.ShowBestScores(Best.Entries());
   }
   // Refused, the record stays in the table shown, and the store keeps it with the next one.
-  const bool refused = !answer.kept;
-  if (answer.notice.empty() && !refused) return;
-  // The answer may come in the middle of the next game: the snake waits, paused as P pauses it,
-  // while the player reads what the store has to say.
+  if (!answer.notice.empty()) Tell(answer.notice);
+  if (!answer.kept) Tell(answer.failure);
+}
+
+void BoardGame::TakeLoadAnswer(const LoadAnswer& answer) {
+  // Records given meanwhile are on their way to the store, after the reading.
+  Best = answer.table;
+  for (const ScoreEntry& record : savesUnanswered_) Best.Insert(record);
+  components_.ShowBestScores(Best.Entries());
+  if (!answer.notice.empty()) Tell(answer.notice);
+}
+
+void BoardGame::Tell(const std::string& message) {
+  // The answer may come in the middle of a game: the snake waits while the player reads.
   if (TimerSnake.Enabled()) TogglePause();
-  if (!answer.notice.empty()) platform::reportError(answer.notice);
-  if (refused) platform::reportError(answer.failure);
+  platform::reportError(message);
 }
 
 void BoardGame::UseBestScoreStore(BestScoreStore& store) {
   store_ = &store;
-  Best = store.Load();
   components_.ShowBestScores(Best.Entries());
+  store.Load([this, listening = std::weak_ptr<const bool>(listening_)](const LoadAnswer& answer) {
+    if (listening.expired()) return;
+    TakeLoadAnswer(answer);
+  });
 }
 
 void BoardGame::OfferLoginName() {

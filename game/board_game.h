@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/best_score_store.h"
 #include "game/best_scores.h"
@@ -50,9 +51,10 @@ class BoardGame {
   void FormClose();
 
   // Best scores: the table is read from the store and shown, and each record is kept in it.
-  // Without a store the table lives as long as the game. A record shows in the panel at once,
-  // merged into the table as shown; the store's table replaces it once the store answers, with
-  // the records still on their way merged in. No game waits for the store.
+  // Without a store the table lives as long as the game. The default table shows until the
+  // store's reading answers. A record shows in the panel at once, merged into the table as
+  // shown; the store's table replaces it once the store answers, with the records still on
+  // their way merged in. No game waits for the store.
   void UseBestScoreStore(BestScoreStore& store);
   // Offers the account's login name for the next record, unless a name is offered already. Read
   // once, while the program waits for the player or at the latest when a game begins: the board
@@ -87,7 +89,10 @@ class BoardGame {
   bool loginNameRead_ = false;
   // After a game over: asks the name for a score that enters the table, shows and keeps it.
   void RecordBestScore();
+  void TakeLoadAnswer(const LoadAnswer& answer);
   void TakeSaveAnswer(const SaveAnswer& answer);
+  // Says what the store has to say: a game under way waits, paused as P pauses it, meanwhile.
+  void Tell(const std::string& message);
   bool TurnsBackOntoNeck(std::int32_t StepCol, std::int32_t StepRow) const;
   void Steer(std::uint16_t Key, std::int32_t StepCol, std::int32_t StepRow);
   void TakeHeldStep();

@@ -98,6 +98,26 @@ void SaveThread::serve(const std::shared_ptr<Queue>& queue) {
 struct BestScoreFile::Keeper {
   Keeper(const QByteArray& path, platform::LockPatience patience) : file(path, kBestScores, std::move(patience)) {}
 
+  game::LoadAnswer load() const noexcept {
+    game::LoadAnswer answer{game::BestScores::Default(), {}};
+    try {
+      const platform::DocumentFile::Loaded loaded =
+          file.load([](const QByteArray& bytes) { return readTable(bytes).has_value(); }, QDateTime::currentDateTime());
+      if (loaded.setAsidePath) {
+        answer.notice =
+            platform::setAsideNotice(kBestScores, file.path(), *loaded.setAsidePath, kDefaultTableUsed).toStdString();
+      }
+      if (loaded.document) {
+        if (std::optional<game::BestScores> table = readTable(*loaded.document)) answer.table = *table;
+      }
+    } catch (const std::exception& error) {
+      answer.notice = error.what();
+    } catch (...) {
+      answer.notice = "Erreur inconnue";
+    }
+    return answer;
+  }
+
   game::SaveAnswer save(const game::ScoreEntry& record) noexcept {
     try {
       unsaved.push_back(record);
@@ -163,23 +183,14 @@ std::optional<QByteArray> BestScoreFile::path() const {
   return keeper_->file.path();
 }
 
-game::BestScores BestScoreFile::Load() {
-  if (!keeper_) return kept_;
-  const platform::DocumentFile& file = keeper_->file;
-  try {
-    const platform::DocumentFile::Loaded loaded =
-        file.load([](const QByteArray& bytes) { return readTable(bytes).has_value(); }, QDateTime::currentDateTime());
-    if (loaded.setAsidePath) {
-      notice_ =
-          platform::setAsideNotice(kBestScores, file.path(), *loaded.setAsidePath, kDefaultTableUsed).toStdString();
-    }
-    if (loaded.document) {
-      if (std::optional<game::BestScores> table = readTable(*loaded.document)) return *table;
-    }
-  } catch (const platform::Exception& error) {
-    notice_ = error.what();
+void BestScoreFile::Load(Loaded loaded) {
+  if (!keeper_) {
+    loaded({kept_, {}});
+    return;
   }
-  return game::BestScores::Default();
+  runner_->Run([keeper = keeper_, mailbox = mailbox_, loaded = std::move(loaded)] {
+    mailbox->deliver([answer = keeper->load(), loaded] { platform::dispatch([&] { loaded(answer); }); });
+  });
 }
 
 void BestScoreFile::Save(const game::ScoreEntry& record, Answered answered) {
@@ -197,6 +208,5 @@ void BestScoreFile::Save(const game::ScoreEntry& record, Answered answered) {
 
 bool BestScoreFile::FinishSaves(std::chrono::milliseconds wait) { return runner_->Finish(wait); }
 
-std::optional<std::string> BestScoreFile::TakeNotice() { return std::exchange(notice_, std::nullopt); }
 
 }  // namespace ui

@@ -5,9 +5,9 @@
 // in the stored form of the "SCORE" resource. A file that cannot be read as a table is set aside,
 // never overwritten; a record that cannot be written is kept again with the next one. An account
 // without any home keeps its table for the run only, and is told so at the first save.
-// Saves run off the window's thread, one after the other, and answer on the window's thread
-// through its event loop: the lock they wait for, or a folder that never answers, never holds
-// the windows.
+// The reading and the saves run off the window's thread, one after the other, and answer on the
+// window's thread through its event loop: the lock they wait for, or a folder that never
+// answers, never holds the windows.
 #pragma once
 
 #include <QByteArray>
@@ -78,19 +78,17 @@ class BestScoreFile final : public game::BestScoreStore {
 
   static std::optional<QByteArray> defaultPath();
 
-  // Reads the file on the caller's thread, without waiting for its lock.
-  game::BestScores Load() override;
-  // Answers through the event loop of the thread that made the store; never once the store is
-  // gone. A file found unreadable and set aside meanwhile is told in the answer's notice.
+  // Reads the file on the saves' runner, before the saves asked after, without waiting for its
+  // lock. An unreadable file set aside, or a file that cannot be read at all, is told in the
+  // answer's notice.
+  void Load(Loaded loaded) override;
+  // Both answer through the event loop of the thread that made the store; never once the store
+  // is gone. A file found unreadable and set aside meanwhile is told in the answer's notice.
   void Save(const game::ScoreEntry& record, Answered answered) override;
 
   // Whether every save asked has answered or is about to, waiting up to `wait` at most: false
   // when a save still waits on the file system.
   bool FinishSaves(std::chrono::milliseconds wait);
-
-  // What the player is to be told about the file after Load (an unreadable file set aside, or a
-  // file that cannot be read at all), once; none when all went well.
-  std::optional<std::string> TakeNotice();
 
   std::optional<QByteArray> path() const;
 
@@ -104,7 +102,6 @@ class BestScoreFile final : public game::BestScoreStore {
   // The table of a run without a file.
   game::BestScores kept_ = game::BestScores::Default();
   bool toldKeptForTheRun_ = false;
-  std::optional<std::string> notice_;
 };
 
 }  // namespace ui

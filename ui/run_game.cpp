@@ -69,12 +69,8 @@ int runGame(int argc, char* argv[], const BeforeShow& beforeShow) {
   // The frame measured for the board before the application was made: its window takes it
   // instead of asking the window manager again.
   if (x11 && start.boardFrame) x11->frameMeasuredBefore(*frmplateau, *start.boardFrame);
-  // Once the board is up and has read the scores: the icon's square renditions, and what became
-  // of a file that could not be read.
-  frmplateau->OnReady([&bestScores, &desktop] {
-    desktop.addSquareIconsToEveryWindow("MAINICON");
-    if (std::optional<std::string> notice = bestScores.TakeNotice()) platform::reportError(*notice);
-  });
+  // Once the board is up: the icon's square renditions.
+  frmplateau->OnReady([&desktop] { desktop.addSquareIconsToEveryWindow("MAINICON"); });
   if (beforeShow) beforeShow(*frmplateau);
   frmplateau->show();
   const int status = QApplication::exec();

@@ -50,7 +50,8 @@ class Tfrmplateau final : public QMainWindow, private game::BoardComponents {
   static QRect DesignedGeometry();
 
   // Makes ready what the first frame does not show: the score panel's labels and their fonts,
-  // the best scores read from the store and shown in it, the login name offered for a record.
+  // the best scores asked of the store (shown once it answers), the login name offered for a
+  // record.
   // Done once, from the event loop right after the first frame, or at the latest when a game
   // begins; then calls the function given to OnReady.
   void GetReady() { readiness_.GetReady(); }

@@ -3,14 +3,21 @@
 
 // Preloaded into the program (LD_PRELOAD), a folder whose locks never answer, as a hard-mounted
 // network folder does once its server is gone: every request for a lock, fcntl's open file
-// description locks and flock, blocks for good. Every other call goes through as it was.
+// description locks and flock, blocks for good. With NEVER_ANSWERING_FOLDER naming a folder,
+// nothing in it answers at all, as when the server went before the program started: every open,
+// stat, mkdir and opendir of a path inside it blocks for good too. Every other call goes through
+// as it was.
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdarg.h>
 #include <stddef.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 typedef int (*fcntl_function)(int, int, ...);
@@ -60,4 +67,74 @@ int flock(int fd, int operation) {
   flock_function real;
   next_definition("flock", &real, sizeof real);
   return real(fd, operation);
+}
+
+// ---- A folder where nothing answers --------------------------------------------------------------
+
+// Whether the path is inside the folder NEVER_ANSWERING_FOLDER names (an absolute path, as the
+// program's own are).
+static int inside_the_dead_folder(const char* path) {
+  const char* folder = getenv("NEVER_ANSWERING_FOLDER");
+  if (folder == NULL || folder[0] == '\0' || path == NULL) return 0;
+  const size_t length = strlen(folder);
+  return strncmp(path, folder, length) == 0 && (path[length] == '/' || path[length] == '\0');
+}
+
+typedef int (*open_function)(const char*, int, ...);
+typedef int (*stat_function)(const char*, struct stat*);
+typedef int (*mkdir_function)(const char*, mode_t);
+typedef DIR* (*opendir_function)(const char*);
+
+static int open_as_it_was(const char* name, const char* path, int flags, va_list arguments) {
+  // The mode comes only with a file to be made.
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? (mode_t)va_arg(arguments, int) : 0;
+  open_function real;
+  next_definition(name, &real, sizeof real);
+  return real(path, flags, mode);
+}
+
+int open(const char* path, int flags, ...) {
+  if (inside_the_dead_folder(path)) never_answer();
+  va_list arguments;
+  va_start(arguments, flags);
+  const int fd = open_as_it_was("open", path, flags, arguments);
+  va_end(arguments);
+  return fd;
+}
+
+int open64(const char* path, int flags, ...) {
+  if (inside_the_dead_folder(path)) never_answer();
+  va_list arguments;
+  va_start(arguments, flags);
+  const int fd = open_as_it_was("open64", path, flags, arguments);
+  va_end(arguments);
+  return fd;
+}
+
+int stat(const char* path, struct stat* status) {
+  if (inside_the_dead_folder(path)) never_answer();
+  stat_function real;
+  next_definition("stat", &real, sizeof real);
+  return real(path, status);
+}
+
+int lstat(const char* path, struct stat* status) {
+  if (inside_the_dead_folder(path)) never_answer();
+  stat_function real;
+  next_definition("lstat", &real, sizeof real);
+  return real(path, status);
+}
+
+int mkdir(const char* path, mode_t mode) {
+  if (inside_the_dead_folder(path)) never_answer();
+  mkdir_function real;
+  next_definition("mkdir", &real, sizeof real);
+  return real(path, mode);
+}
+
+DIR* opendir(const char* path) {
+  if (inside_the_dead_folder(path)) never_answer();
+  opendir_function real;
+  next_definition("opendir", &real, sizeof real);
+  return real(path);
 }

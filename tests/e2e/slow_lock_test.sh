@@ -13,9 +13,13 @@
 #                  moves; then the session's end comes (ENDING: a signal, TERM, INT or HUP, which
 #                  must end the program at once with status 0, or the X server going away, which
 #                  must end it at once), and the table is as it was, byte for byte.
-# In both, the panel shows the record while the save waits, and nothing is left beside the table
-# but its lock.
-#   slow_lock_test.sh GAME LOG_DIR held|never-answers ENDING SNAKE_PILOT LOCK_HOLDER LOCK_NEVER_ANSWERS
+#   folder-never-answers
+#                  nothing in the data folder answers from the start, not even the reading of
+#                  the table (lock_never_answers again, told the folder): the board comes up and
+#                  plays all the same, with the default table, and then as never-answers.
+# In all, the panel shows the record while the save waits, and nothing is left beside the table
+# but its lock (nor that where nothing answers).
+#   slow_lock_test.sh GAME LOG_DIR held|never-answers|folder-never-answers ENDING SNAKE_PILOT LOCK_HOLDER LOCK_NEVER_ANSWERS
 # PRELOAD_FIRST names a library to preload before lock_never_answers (the sanitizers' runtime).
 set -euo pipefail
 
@@ -50,10 +54,13 @@ case $lock in
     x_start lock-holder "$lock_holder" "$folder/scores.lock"
     wait_for "the other run holding the lock" 10 grep -qx held "$logs/lock-holder.log"
     ;;
-  never-answers)
+  never-answers | folder-never-answers)
     preloaded=$never_answers
     [ -z "${PRELOAD_FIRST:-}" ] || preloaded=$PRELOAD_FIRST:$never_answers
-    printf '#!/bin/sh\nLD_PRELOAD=%q exec %q "$@"\n' "$preloaded" "$game" >"$logs/game-on-a-dead-folder.sh"
+    dead_folder=""
+    [ "$lock" = never-answers ] || dead_folder=$folder
+    printf '#!/bin/sh\nNEVER_ANSWERING_FOLDER=%q LD_PRELOAD=%q exec %q "$@"\n' "$dead_folder" "$preloaded" "$game" \
+      >"$logs/game-on-a-dead-folder.sh"
     game=$logs/game-on-a-dead-folder.sh
     chmod +x "$game"
     ;;
@@ -98,7 +105,7 @@ case $lock in
     xdotool key Escape
     wait_exit "on Esc"
     ;;
-  never-answers)
+  never-answers | folder-never-answers)
     wait_for "the countdown closing" 15 countdown_gone
     wait_for "the snake's first step while the save waits" 10 snake_moved
     keep snake-moving-while-saving
@@ -126,5 +133,7 @@ fi
 cmp "$logs/scores-before.txt" "$folder/scores" || fail "the table changed; it holds:
 $(od -c "$folder/scores")"
 held=$(cd "$folder" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
-[ "$held" = "scores scores.lock " ] || fail "the data folder holds $held"
+expected="scores scores.lock "
+[ "$lock" != folder-never-answers ] || expected="scores "
+[ "$held" = "$expected" ] || fail "the data folder holds $held"
 echo "The board went on while the save waited ($lock); the table is as it was; screenshots in $logs"

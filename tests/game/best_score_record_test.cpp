@@ -22,10 +22,23 @@ namespace game::testing {
 namespace {
 
 // A store in memory: the default table, the records it was handed, and answers that come only
-// when the test gives them, each a table kept or a failure.
+// when the test gives them, each a table kept or a failure. It reads its table at once, unless
+// told to hold its readings until the test answers them.
 class MemoryStore final : public BestScoreStore {
  public:
-  BestScores Load() override { return table; }
+  void Load(Loaded loaded) override {
+    if (holdLoads) {
+      loading.push_back(std::move(loaded));
+    } else {
+      loaded({table, {}});
+    }
+  }
+  void answerLoad(const std::string& notice = {}) {
+    ASSERT_FALSE(loading.empty()) << "no reading waits for its answer";
+    Loaded loaded = std::move(loading.front());
+    loading.pop_front();
+    loaded({table, notice});
+  }
   void Save(const ScoreEntry& record, Answered answered) override {
     handed.push_back(record);
     waiting.push_back({record, std::move(answered)});
@@ -49,6 +62,8 @@ class MemoryStore final : public BestScoreStore {
   }
 
   BestScores table = BestScores::Default();
+  bool holdLoads = false;
+  std::deque<Loaded> loading;
   std::vector<ScoreEntry> handed;
   std::deque<std::pair<ScoreEntry, Answered>> waiting;
   std::vector<ScoreEntry> refused;
@@ -249,6 +264,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SaidAnswer{"KeptWithAFileSetAside", "", kSetAside, {kSetAside}, true},
                       SaidAnswer{"RefusedWithAFileSetAside", kRefused, kSetAside, {kSetAside, kRefused}, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The store may take long to read its table, or never answer: the default table shows meanwhile
+// and games go on. The table read shows when it answers, with the records made meanwhile, and
+// what the store has to say about it pauses the game under way.
+TEST_F(BestScoreRecordTest, UntilTheStoreHasReadItsTableTheDefaultShowsAndGamesGoOn) {
+  store.holdLoads = true;
+  store.table.Insert({"Bob", 50});
+  game.UseBestScoreStore(store);
+  EXPECT_EQ(board.bestShown, BestScores::Default().Entries());
+  scoreAndDie(1);
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Anne", 10}));
+  platform::dispatch([&] { game.Nouveau1Click(); });
+  ASSERT_TRUE(game.TimerSnake.Enabled());
+
+  store.answerLoad(kSetAside);
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Bob", 50}));
+  EXPECT_EQ(board.bestShown[1], (ScoreEntry{"Anne", 10}));
+  EXPECT_EQ(board.bestShown[2], (ScoreEntry{"AAAAA", 0}));
+  EXPECT_EQ(reported, (std::vector<std::string>{kSetAside}));
+  EXPECT_TRUE(game.TimerPause.Enabled()) << "the game waits while the player reads";
+
+  store.answer();
+  EXPECT_EQ(board.bestShown[0], (ScoreEntry{"Bob", 50}));
+  EXPECT_EQ(board.bestShown[1], (ScoreEntry{"Anne", 10}));
+}
 
 TEST_F(BestScoreRecordTest, AnAnswerThatComesOnceTheGameIsGoneChangesNothing) {
   {

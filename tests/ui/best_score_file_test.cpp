@@ -56,6 +56,16 @@ class BestScoreFileTest : public ::testing::Test {
     return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
+  // Reads the table and waits for the answer, which comes through the event loop.
+  static game::LoadAnswer load(BestScoreFile& store) {
+    std::optional<game::LoadAnswer> answer;
+    store.Load([&](const game::LoadAnswer& given) { answer = given; });
+    EXPECT_TRUE(store.FinishSaves(kFarLongerThanAnySave));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answer.has_value()) << "no answer came";
+    return answer.value_or(game::LoadAnswer{game::BestScores::Default(), "no answer"});
+  }
+
   // Saves the record and waits for the answer, which comes through the event loop.
   static game::SaveAnswer save(BestScoreFile& store, const game::ScoreEntry& record) {
     std::optional<game::SaveAnswer> answer;
@@ -72,8 +82,9 @@ class BestScoreFileTest : public ::testing::Test {
 TEST_F(BestScoreFileTest, IsKeptInTheUsersDataFolder) {
   EXPECT_EQ(BestScoreFile::defaultPath(), path());
   BestScoreFile store;
-  EXPECT_EQ(store.Load(), game::BestScores::Default());
-  EXPECT_FALSE(store.TakeNotice().has_value());
+  const game::LoadAnswer loaded = load(store);
+  EXPECT_EQ(loaded.table, game::BestScores::Default());
+  EXPECT_EQ(loaded.notice, "");
   EXPECT_FALSE(QDir(folder()).exists()) << "nothing is written before the first record";
 }
 
@@ -81,18 +92,19 @@ TEST_F(BestScoreFileTest, AFileThatIsNoTableIsSetAsideIntactTheDefaultUsedAndThe
   const QByteArray garbage("Zoé 20\r\nAnne -5\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0");
   write(garbage);
   BestScoreFile store;
-  EXPECT_EQ(store.Load(), game::BestScores::Default());
-  const std::optional<std::string> notice = store.TakeNotice();
-  ASSERT_TRUE(notice.has_value());
-  EXPECT_FALSE(store.TakeNotice().has_value()) << "told once";
+  const game::LoadAnswer loaded = load(store);
+  EXPECT_EQ(loaded.table, game::BestScores::Default());
+  const std::string& notice = loaded.notice;
+  ASSERT_NE(notice, "");
+  EXPECT_EQ(load(store).notice, "") << "told once";
   QStringList files = entries();
   files.removeAll("scores.lock");
   ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
   EXPECT_TRUE(files[0].startsWith("scores.corrupt-")) << files[0].toStdString();
   EXPECT_EQ(read(folder() + "/" + files[0]), garbage);
-  EXPECT_NE(notice->find(path().toStdString()), std::string::npos) << *notice;
-  EXPECT_NE(notice->find(files[0].toStdString()), std::string::npos) << *notice;
-  EXPECT_NE(notice->find("tableau par défaut"), std::string::npos) << *notice;
+  EXPECT_NE(notice.find(path().toStdString()), std::string::npos) << notice;
+  EXPECT_NE(notice.find(files[0].toStdString()), std::string::npos) << notice;
+  EXPECT_NE(notice.find("tableau par défaut"), std::string::npos) << notice;
 
   save(store, {"Zoé", 20});
   EXPECT_EQ(read(path()), QByteArray("Zoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0\r\nDDDDD 0"));
@@ -117,8 +129,8 @@ TEST_F(BestScoreFileTest, ARecordThatCannotBeWrittenIsSaidAndWrittenWithTheNextO
 TEST_F(BestScoreFileTest, ASaveMergesTheRecordsAnotherRunKeptMeanwhile) {
   BestScoreFile first;
   BestScoreFile second;
-  first.Load();
-  second.Load();
+  load(first);
+  load(second);
   save(first, {"Anne", 30});
   const game::SaveAnswer kept = save(second, {"Zoé", 20});
   EXPECT_EQ(read(path()), QByteArray("Anne 30\r\nZoé 20\r\nAAAAA 0\r\nBBBBB 0\r\nCCCCC 0"));
@@ -136,8 +148,9 @@ TEST_F(BestScoreFileTest, AnUnreadableFileBesideAPipeInTheLocksPlaceWaitsForTheS
   std::vector<std::string> reported;
   const platform::ScopedErrorHandler recorder([&](std::string_view message) { reported.emplace_back(message); });
   BestScoreFile store;
-  EXPECT_EQ(store.Load(), game::BestScores::Default());
-  EXPECT_FALSE(store.TakeNotice().has_value());
+  const game::LoadAnswer loaded = load(store);
+  EXPECT_EQ(loaded.table, game::BestScores::Default());
+  EXPECT_EQ(loaded.notice, "");
   EXPECT_EQ(entries(), QStringList({"scores", "scores.lock"}));
   EXPECT_EQ(read(path()), garbage);
 
@@ -163,13 +176,13 @@ TEST_F(BestScoreFileTest, WithoutAnyHomeTheTableIsKeptForTheRunAndTheFirstSaveSa
   std::vector<std::string> reported;
   const platform::ScopedErrorHandler recorder([&](std::string_view message) { reported.emplace_back(message); });
   BestScoreFile store(std::nullopt);
-  EXPECT_EQ(store.Load(), game::BestScores::Default());
+  EXPECT_EQ(load(store).table, game::BestScores::Default());
   save(store, {"Anne", 30});
   const game::SaveAnswer kept = save(store, {"Zoé", 20});
   ASSERT_TRUE(kept.kept.has_value()) << kept.failure;
   EXPECT_EQ(kept.kept->Entries()[0], (game::ScoreEntry{"Anne", 30}));
   EXPECT_EQ(kept.kept->Entries()[1], (game::ScoreEntry{"Zoé", 20}));
-  EXPECT_EQ(store.Load(), *kept.kept);
+  EXPECT_EQ(load(store).table, *kept.kept);
   EXPECT_EQ(reported, std::vector<std::string>{platform::kKeptForTheRunOnly.toStdString()});
   EXPECT_FALSE(QDir(folder()).exists());
 }

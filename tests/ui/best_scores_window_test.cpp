@@ -101,7 +101,7 @@ class BestScoresTest : public UiTest {
   }
 
   // A new run of the program on the same data folder, up to what it does once its first frame
-  // is on the screen (getReady) or to just before it.
+  // is on the screen, the table read and shown (getReady), or to just before it.
   void openBoard(bool getReady = true, std::unique_ptr<SaveRunner> runner = {}) {
     board_.reset();
     if (store_) saved();
@@ -109,7 +109,14 @@ class BestScoresTest : public UiTest {
     board_ = std::make_unique<Tfrmplateau>(store_.get());
     board_->Game().BestScoreName = "Anne";
     board_->show();
-    if (getReady) board_->GetReady();
+    if (!getReady) return;
+    board_->GetReady();
+    // Held saves let the reading through; the saves asked later stay held.
+    if (!heldSaves.empty()) {
+      heldSaves.front()();
+      heldSaves.pop_front();
+    }
+    saved();
   }
   Tfrmplateau& board() { return *board_; }
   QString scoresPath() const { return dataHome_.path() + QStringLiteral("/jeu-du-serpent/scores"); }
@@ -181,8 +188,12 @@ TEST_F(BestScoresTest, TheTableIsReadOnceTheFirstFrameIsUpNotBefore) {
   file.close();
   openBoard(false);
   EXPECT_NE(shown("LaNomHScore1"), "Zoé") << "read before the board was painted";
-  // The board's first paint, then what it queued behind it; bounded by rounds, not by time.
-  for (int round = 0; round < 50 && shown("LaNomHScore1") != "Zoé"; ++round) QApplication::processEvents();
+  // The board's first paint, then what it queued behind it, the reading's answer among it;
+  // bounded by rounds, not by time.
+  for (int round = 0; round < 50 && shown("LaNomHScore1") != "Zoé"; ++round) {
+    QApplication::processEvents();
+    saved();
+  }
   EXPECT_EQ(shown("LaNomHScore1"), "Zoé");
   EXPECT_EQ(shown("LaHScore1"), "20");
   EXPECT_EQ(board().Game().BestScoreName, "Anne") << "a name offered already stays";
