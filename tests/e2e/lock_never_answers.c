@@ -85,11 +85,11 @@ typedef int (*stat_function)(const char*, struct stat*);
 typedef int (*mkdir_function)(const char*, mode_t);
 typedef DIR* (*opendir_function)(const char*);
 
-static int open_as_it_was(const char* name, const char* path, int flags, va_list arguments) {
+static int open_as_it_was(const char* path, int flags, va_list arguments) {
   // The mode comes only with a file to be made.
   const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? (mode_t)va_arg(arguments, int) : 0;
   open_function real;
-  next_definition(name, &real, sizeof real);
+  next_definition("open", &real, sizeof real);
   return real(path, flags, mode);
 }
 
@@ -97,19 +97,14 @@ int open(const char* path, int flags, ...) {
   if (inside_the_dead_folder(path)) never_answer();
   va_list arguments;
   va_start(arguments, flags);
-  const int fd = open_as_it_was("open", path, flags, arguments);
+  const int fd = open_as_it_was(path, flags, arguments);
   va_end(arguments);
   return fd;
 }
 
-int open64(const char* path, int flags, ...) {
-  if (inside_the_dead_folder(path)) never_answer();
-  va_list arguments;
-  va_start(arguments, flags);
-  const int fd = open_as_it_was("open64", path, flags, arguments);
-  va_end(arguments);
-  return fd;
-}
+// The call for files counted in 64 bits: the same one on a 64-bit system, and near enough for a
+// test's small files elsewhere.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int stat(const char* path, struct stat* status) {
   if (inside_the_dead_folder(path)) never_answer();
