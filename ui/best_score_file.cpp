@@ -208,5 +208,4 @@ void BestScoreFile::Save(const game::ScoreEntry& record, Answered answered) {
 
 bool BestScoreFile::FinishSaves(std::chrono::milliseconds wait) { return runner_->Finish(wait); }
 
-
 }  // namespace ui

@@ -86,8 +86,8 @@ class BestScoreFile final : public game::BestScoreStore {
   // is gone. A file found unreadable and set aside meanwhile is told in the answer's notice.
   void Save(const game::ScoreEntry& record, Answered answered) override;
 
-  // Whether every save asked has answered or is about to, waiting up to `wait` at most: false
-  // when a save still waits on the file system.
+  // Whether the reading and every save asked have answered or are about to, waiting up to `wait`
+  // at most: false when one still waits on the file system.
   bool FinishSaves(std::chrono::milliseconds wait);
 
   std::optional<QByteArray> path() const;

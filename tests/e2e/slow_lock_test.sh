@@ -18,7 +18,7 @@
 #                  the table (lock_never_answers again, told the folder): the board comes up and
 #                  plays all the same, with the default table, and then as never-answers.
 # In all, the panel shows the record while the save waits, and nothing is left beside the table
-# but its lock (nor that where nothing answers).
+# but its lock; where nothing answers, not even the lock is made.
 #   slow_lock_test.sh GAME LOG_DIR held|never-answers|folder-never-answers ENDING SNAKE_PILOT LOCK_HOLDER LOCK_NEVER_ANSWERS
 # PRELOAD_FIRST names a library to preload before lock_never_answers (the sanitizers' runtime).
 set -euo pipefail
