@@ -14,8 +14,7 @@ namespace platform {
 WindowSystem::~WindowSystem() = default;
 
 void WindowSystem::whenTheKeyboardMoves(QObject& context, std::function<void()> moved) {
-  std::erase_if(watchers_, [](const Watcher& watcher) { return watcher.context.isNull(); });
-  watchers_.push_back({&context, std::move(moved)});
+  watch(watchers_, context, std::move(moved));
 }
 
 void WindowSystem::keyboardMoved() { tell(watchers_); }
@@ -31,8 +30,7 @@ QMargins WindowSystem::frameAround(QWidget& window) {
 }
 
 void WindowSystem::whenAFrameChanges(QObject& context, std::function<void()> changed) {
-  std::erase_if(frameWatchers_, [](const Watcher& watcher) { return watcher.context.isNull(); });
-  frameWatchers_.push_back({&context, std::move(changed)});
+  watch(frameWatchers_, context, std::move(changed));
   if (!listeningForFrames_) {
     listeningForFrames_ = true;
     listenForFrames();
@@ -41,8 +39,17 @@ void WindowSystem::whenAFrameChanges(QObject& context, std::function<void()> cha
 
 void WindowSystem::frameChanged() { tell(frameWatchers_); }
 
-void WindowSystem::tell(std::vector<Watcher>& watchers) {
+void WindowSystem::dropTheGone(std::vector<Watcher>& watchers) {
   std::erase_if(watchers, [](const Watcher& watcher) { return watcher.context.isNull(); });
+}
+
+void WindowSystem::watch(std::vector<Watcher>& watchers, QObject& context, std::function<void()> told) {
+  dropTheGone(watchers);
+  watchers.push_back({&context, std::move(told)});
+}
+
+void WindowSystem::tell(std::vector<Watcher>& watchers) {
+  dropTheGone(watchers);
   for (const Watcher& watcher : watchers) {
     QMetaObject::invokeMethod(watcher.context.data(), watcher.told, Qt::QueuedConnection);
   }

@@ -96,6 +96,9 @@ class WindowSystem {
     QPointer<QObject> context;
     std::function<void()> told;
   };
+  // The watchers whose context has gone leave the list, when a watcher joins it and when it is told.
+  static void dropTheGone(std::vector<Watcher>& watchers);
+  static void watch(std::vector<Watcher>& watchers, QObject& context, std::function<void()> told);
   static void tell(std::vector<Watcher>& watchers);
   std::vector<Watcher> watchers_;
   std::vector<Watcher> frameWatchers_;

@@ -110,8 +110,8 @@ class X11WindowSystem::Keyboard final : private QAbstractNativeEventFilter {
 };
 
 // The frames on X: the window manager sets _NET_FRAME_EXTENTS on a window as it frames it, and
-// again whenever the frame changes. Qt, told the same change after this filter, reads the new
-// frame when next asked: the news is queued.
+// again whenever the frame changes; frameAround reads the new one when next asked, which the news,
+// queued, has those who watch do.
 class X11WindowSystem::FrameNews final : private QAbstractNativeEventFilter {
  public:
   FrameNews(XConnection& x, std::function<void()> changed)
